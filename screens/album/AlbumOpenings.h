@@ -13,12 +13,20 @@
 
 class CImage;
 
-// One diary entry's comment page, in its mode (0 normal, 1 delete). With the entry's date the
-// opener knows the entry (the comment page, the mood and weather codes and the text are taken as
-// they are) and only the comments are fetched; without one the entry is fetched first.
+// The diary entry screen's mode: the entry with its comments, their delete mode, and (the screen's
+// own, no opening carries it) the delete mode once its deletions are over and their notice shown.
+enum class EDiaryItemMode : unsigned char
+{
+    Normal = 0,
+    Delete = 1,
+    Deleted = 2,
+};
+// One diary entry's comment page, in its mode. With the entry's date the opener knows the entry
+// (the comment page, the mood and weather codes and the text are taken as they are) and only the
+// comments are fetched; without one the entry is fetched first.
 struct SDiaryItemOpening
 {
-    int mode = 0;
+    EDiaryItemMode mode = EDiaryItemMode::Normal;
     CString ownerId{};
     CString ownerName{};
     CString folderNo{};

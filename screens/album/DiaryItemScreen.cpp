@@ -220,7 +220,7 @@ void CDiaryItemScreen::AwaitInput()
     m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
-void CDiaryItemScreen::Replace(int mode)
+void CDiaryItemScreen::Replace(EDiaryItemMode mode)
 {
     GetScreenManager()->ReplaceTopScreen(NewScreen(SDiaryItemOpening{.mode = mode,
                                                                      .ownerId = GetOwnerId(),
@@ -291,7 +291,7 @@ void CDiaryItemScreen::OnWritten()
 
 void CDiaryItemScreen::OnDeleteRefused(int /*result*/)
 {
-    if (m_mode == MODE_DELETE) {
+    if (m_mode == EDiaryItemMode::Delete) {
         // The failed item is not sent again.
         DeleteNextChecked();
     }
@@ -331,13 +331,13 @@ void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
 void CDiaryItemScreen::OnTitleCommand(ETitleBarCode code)
 {
     if (code == TITLEBAR_LEFT) {
-        if (m_mode != MODE_NORMAL) {
-            SetMode(MODE_NORMAL);
+        if (m_mode != EDiaryItemMode::Normal) {
+            SetMode(EDiaryItemMode::Normal);
         } else {
             GetScreenManager()->GoBack(0, nullptr);
         }
     } else if (code == TITLEBAR_RIGHT) {
-        if (m_mode == MODE_NORMAL) {
+        if (m_mode == EDiaryItemMode::Normal) {
             OpenInput(WRITING_COMMENT, u"댓글 쓰기");
         } else {
             AskDeleteChecked();
@@ -347,7 +347,7 @@ void CDiaryItemScreen::OnTitleCommand(ETitleBarCode code)
 
 void CDiaryItemScreen::OnEntryTapped(ERowPart part, int index)
 {
-    if (m_mode != MODE_NORMAL) {
+    if (m_mode != EDiaryItemMode::Normal) {
         CheckRepliesOf(GetGroups(), index);
         return;
     }
@@ -365,7 +365,7 @@ void CDiaryItemScreen::OnEntryTapped(ERowPart part, int index)
 
 void CDiaryItemScreen::OnReplyRowCommand(int code, std::intptr_t value)
 {
-    if (m_mode != MODE_NORMAL || code != kReplyWriterCode) {
+    if (m_mode != EDiaryItemMode::Normal || code != kReplyWriterCode) {
         return;
     }
     const int index = value < kFirstLargeValue ? static_cast<int>(value) : static_cast<int>(value / 1000 - 1);
@@ -383,7 +383,7 @@ const CDiaryReplyItem* CDiaryItemScreen::FindComment(int index)
     return &comments[index];
 }
 
-void CDiaryItemScreen::SetMode(int mode)
+void CDiaryItemScreen::SetMode(EDiaryItemMode mode)
 {
     m_mode = mode;
     // Not under the click of the control that the rebuild replaces.
@@ -402,7 +402,7 @@ void CDiaryItemScreen::AskDeleteChecked()
         m_checkedCount = count;
     }
     m_run.Ask(m_box, count, {}, [this](EBoxAnswer answer) {
-        if (m_mode != MODE_DELETE) {
+        if (m_mode != EDiaryItemMode::Delete) {
             return;
         }
         if (answer == EBoxAnswer::Yes) {
@@ -423,9 +423,9 @@ void CDiaryItemScreen::DeleteNextChecked()
     } else if (m_run.TakeEntry(comment)) {
         target = comment;
     } else {
-        m_mode = MODE_DELETED;
+        m_mode = EDiaryItemMode::Deleted;
         m_run.TellDeleted(m_box, [this](EBoxAnswer) {
-            if (m_mode == MODE_DELETED) {
+            if (m_mode == EDiaryItemMode::Deleted) {
                 OnDeletionsShown();
             }
         });
@@ -441,7 +441,7 @@ void CDiaryItemScreen::DeleteNextChecked()
 
 void CDiaryItemScreen::OnDeletionsShown()
 {
-    m_mode = MODE_NORMAL;
+    m_mode = EDiaryItemMode::Normal;
     if (m_checkedCount >= m_shownCount) {
         // The page was emptied: the first page leaves for the screen before the opener, a later
         // page shows the one before it.
@@ -451,7 +451,7 @@ void CDiaryItemScreen::OnDeletionsShown()
         }
         --m_page;
     }
-    Replace(MODE_NORMAL);
+    Replace(EDiaryItemMode::Normal);
 }
 
 // The content frame.
@@ -488,7 +488,7 @@ int CDiaryItemScreen::GetSelectedTab() const
 void CDiaryItemScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
-        SetMode(MODE_DELETE);
+        SetMode(EDiaryItemMode::Delete);
     }
 }
 

@@ -57,12 +57,6 @@ public:
         ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
         ID_LAST_GROUP = 199,
     };
-    enum EMode
-    {
-        MODE_NORMAL = 0,
-        MODE_DELETE = 1,
-        MODE_DELETED = 2, // the deletions are over, their notice shown
-    };
     // The text input the screen waits for.
     enum EWriting
     {
@@ -96,7 +90,7 @@ public:
     // and its other parts, which the entry leaves alone (the rows report through OnCommand alone).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    int GetMode() const { return m_mode; }
+    EDiaryItemMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     EWriting GetWriting() const { return m_writing; }
     // The note's text once the page is built.
@@ -120,7 +114,7 @@ private:
     void OnInputResult(const CInputResult& input);
     void OpenInput(EWriting writing, LPCWSTR title);
     void AwaitInput();
-    void Replace(int mode);
+    void Replace(EDiaryItemMode mode);
     void OpenWriterHome(const CString& writerId);
     void OpenWholeEntry();
 
@@ -130,7 +124,7 @@ private:
     void OnEntryTapped(ERowPart part, int index);
     void OnReplyRowCommand(int code, std::intptr_t value);
     const CDiaryReplyItem* FindComment(int index);
-    void SetMode(int mode);
+    void SetMode(EDiaryItemMode mode);
 
     // Deleting.
     void AskDeleteChecked();
@@ -162,7 +156,7 @@ private:
     CControlList m_controls;           // owned: every control of the page
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    int m_mode = MODE_NORMAL;
+    EDiaryItemMode m_mode = EDiaryItemMode::Normal;
     CString m_date;
     int m_faceCode = 0;
     int m_weatherCode = 0;

@@ -43,7 +43,8 @@ void CDiaryItemScreen::BuildComments()
 {
     ClearPage();
     AddTitleBar();
-    const RECT view{0, kListTop, GetWidth(), GetHeight() - (m_mode == MODE_NORMAL ? kTabBarSpace : 0)};
+    const RECT view{0, kListTop, GetWidth(),
+                    GetHeight() - (m_mode == EDiaryItemMode::Normal ? kTabBarSpace : 0)};
     m_panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
     m_note = MakeDiaryNote(m_content, m_date);
     AddNote(*m_panel);
@@ -59,7 +60,7 @@ void CDiaryItemScreen::BuildComments()
     };
     AddListNavigator(m_controls, *this, m_panel, ID_NAVIGATOR, onPage, _wtoi(list.tot_page.GetString()),
                      m_page, fixed);
-    if (m_mode == MODE_NORMAL) {
+    if (m_mode == EDiaryItemMode::Normal) {
         AddContentTabBar(m_controls, ID_TAB_BAR);
     }
 }
@@ -67,7 +68,7 @@ void CDiaryItemScreen::BuildComments()
 void CDiaryItemScreen::AddTitleBar()
 {
     auto* title = m_controls.Add(new CTitleBar);
-    if (m_mode == MODE_NORMAL) {
+    if (m_mode == EDiaryItemMode::Normal) {
         title->Setup(ID_TITLE_BAR, u"다이어리 댓글", &kBackButtonImages, &kWriteButtonImages);
     } else {
         title->Setup(ID_TITLE_BAR, u"댓글 삭제", &kCancelButtonImages, &kDeleteModeRightImages);
@@ -130,7 +131,7 @@ void CDiaryItemScreen::AddDayGroups(CVerticalPanel& panel)
             row->SetBodyText(item.diary_reply_message);
             row->SetEntryId(item.diary_reply_seq);
             row->SetIndex(i);
-            if (m_mode == MODE_NORMAL) {
+            if (m_mode == EDiaryItemMode::Normal) {
                 row->SetMode(ENTRY_MODE_REPLY);
             } else {
                 row->SetMode(mine ? ENTRY_MODE_DELETE : ENTRY_MODE_NONE);
@@ -146,7 +147,7 @@ void CDiaryItemScreen::AddDayGroups(CVerticalPanel& panel)
             row->SetReplyId(item.diary_reply_seq);
             row->SetEntryId(item.diary_parent_reply_seq);
             row->SetIndex(i);
-            const bool checkable = m_mode != MODE_NORMAL && (mine || commentCheckable);
+            const bool checkable = m_mode != EDiaryItemMode::Normal && (mine || commentCheckable);
             row->SetMode(checkable ? CReplyRow::kDeleteMode : 0);
             row->Create(CReplyRow::kId, 0, kRowTop, kGroupWidth, 0);
             AppendRowBelow(group, row);

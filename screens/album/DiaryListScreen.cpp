@@ -412,8 +412,8 @@ void CDiaryListScreen::OnTitlePressed(ETitleBarCode code)
     if (code == TITLEBAR_LEFT) {
         GoBack();
     } else if (m_singleEntry) {
-        OpenList(MODE_LIST, EDiaryListKind::FolderChosen, 1, false);
-    } else if (m_mode == MODE_DELETE) {
+        OpenList(EDiaryListMode::List, EDiaryListKind::FolderChosen, 1, false);
+    } else if (m_mode == EDiaryListMode::Delete) {
         AskDeleteChecked();
     } else {
         ShowWriteMenu();
@@ -445,7 +445,7 @@ void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, st
     // A group reports two things: an entry tapped (ID_ENTRY, its index), which opens its comments
     // or the comment input in the list, and its select box (kSelectBoxId) checked in the delete
     // list, which only marks the entry. The entries' pictures report to OpenPicture on their own.
-    if (sender == nullptr || sender->m_id != ID_GROUP || code != ID_ENTRY || m_mode != MODE_LIST) {
+    if (sender == nullptr || sender->m_id != ID_GROUP || code != ID_ENTRY || m_mode != EDiaryListMode::List) {
         return;
     }
     // The member moves on: a picture still on its way would hold the calls of what comes next.
@@ -513,7 +513,7 @@ void CDiaryListScreen::OpenPicture(CImage& picture)
     GetScreenManager()->OpenScreen(NewScreen(SPhotoViewerOpening{.picture = &m_viewerPicture}), nullptr);
 }
 
-SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, int mode) const
+SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, EDiaryListMode mode) const
 {
     return {.kind = kind,
             .mode = mode,
@@ -523,7 +523,7 @@ SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, int mod
             .folderName = m_folderName};
 }
 
-void CDiaryListScreen::OpenList(int mode, EDiaryListKind kind, int page, bool replace)
+void CDiaryListScreen::OpenList(EDiaryListMode mode, EDiaryListKind kind, int page, bool replace)
 {
     SDiaryListOpening opening = MakeListOpening(kind, mode);
     opening.page = page;
@@ -548,13 +548,14 @@ void CDiaryListScreen::GoBack()
         screens->GoBack(1, nullptr);
         return;
     case EDiaryListKind::DeleteList:
-        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, MODE_LIST));
+        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::List));
         return;
     default:
         break;
     }
     if (m_page != 1) {
-        screens->ReplaceTopScreen(NewScreen(MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST)), nullptr);
+        screens->ReplaceTopScreen(NewScreen(MakeListOpening(EDiaryListKind::FirstPage, EDiaryListMode::List)),
+                                  nullptr);
     } else if (m_kind == EDiaryListKind::EntryNote) {
         // The comments below take the entry back as they would be opened with it: fetched anew.
         m_entryReturn.GoBack(0, SDiaryItemOpening{.ownerId = GetOwnerId(),
@@ -564,7 +565,7 @@ void CDiaryListScreen::GoBack()
     } else if (m_kind == EDiaryListKind::FromAlbum) {
         screens->GoBack(0, nullptr);
     } else {
-        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::FirstPage, MODE_LIST));
+        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::FirstPage, EDiaryListMode::List));
     }
 }
 
@@ -635,7 +636,7 @@ void CDiaryListScreen::OnAllDeleted()
     }
     // The list below shows what is left.
     m_singleEntry = false;
-    m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, MODE_LIST));
+    m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::List));
 }
 
 // The content frame.
@@ -676,7 +677,7 @@ SMenuPlacement CDiaryListScreen::GetMenuPlacement() const
 void CDiaryListScreen::OnLeadingMenuAction(int action)
 {
     if (action == kMenuDelete) {
-        OpenList(MODE_DELETE, EDiaryListKind::DeleteList, 1, false);
+        OpenList(EDiaryListMode::Delete, EDiaryListKind::DeleteList, 1, false);
     }
 }
 

@@ -71,11 +71,6 @@ public:
         ID_EMPTY_TEXT = 9,
         ID_WRITE_BUTTON = 1238,
     };
-    enum EMode
-    {
-        MODE_LIST = 0,
-        MODE_DELETE = 1,
-    };
     // The delete run's boxes.
     static constexpr SDeleteBoxes kDeleteBoxes{
         .noneChosen = {u"삭제할 다이어리를 선택해주세요", kNoticeTitle},
@@ -103,7 +98,7 @@ public:
     // the delete list (nothing to do).
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    int GetMode() const { return m_mode; }
+    EDiaryListMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     bool IsSingleEntry() const { return m_singleEntry; }
     int GetArgKind() const { return NavKind(m_kind); }
@@ -152,8 +147,8 @@ private:
     void OnTitlePressed(ETitleBarCode code);
     void OnWriteButton();
     void OpenFolderScreen();
-    SDiaryListOpening MakeListOpening(EDiaryListKind kind, int mode) const;
-    void OpenList(int mode, EDiaryListKind kind, int page, bool replace);
+    SDiaryListOpening MakeListOpening(EDiaryListKind kind, EDiaryListMode mode) const;
+    void OpenList(EDiaryListMode mode, EDiaryListKind kind, int page, bool replace);
     void OpenEntry(int index);
     // A tapped entry: its comments, or the comment input when it has none.
     void OpenEntryAt(int index);
@@ -210,7 +205,7 @@ private:
     CString m_folderNo; // empty: every folder
     CString m_itemNo;   // the single entry
     bool m_painted = true;
-    int m_mode = MODE_LIST;
+    EDiaryListMode m_mode = EDiaryListMode::List;
     bool m_singleEntry = false;
     bool m_noContent = false;
     EDiaryListKind m_kind = EDiaryListKind::ById;

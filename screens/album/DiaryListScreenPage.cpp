@@ -95,7 +95,7 @@ int CDiaryListScreen::AddTitleBar()
     const CImagePair* right = nullptr;
     if (m_singleEntry) {
         right = &kFolderListImages;
-    } else if (m_mode == MODE_DELETE) {
+    } else if (m_mode == EDiaryListMode::Delete) {
         right = &kDeleteModeRightImages;
     } else if (IsOwnPage()) {
         right = &kWriteButtonImages;
@@ -136,7 +136,7 @@ void CDiaryListScreen::AddFolderHeader(CVerticalPanel& panel)
 
 void CDiaryListScreen::AddEmptyState(CVerticalPanel& /*panel*/)
 {
-    const bool deleting = m_mode == MODE_DELETE;
+    const bool deleting = m_mode == EDiaryListMode::Delete;
     AddEmptyMessage(m_controls, *this, ID_EMPTY_TEXT, kEmptyText,
                     deleting ? u"삭제 할 내용이 없습니다." : u"작성된 다이어리가 없습니다.", m_emptyStyle);
     if (deleting || !IsOwnPage()) {
@@ -159,16 +159,17 @@ void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
 {
     const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
     const int count = std::min(entries.GetSize(), static_cast<int>(m_rows.size()));
+    const bool deleting = m_mode == EDiaryListMode::Delete;
     CDiaryListPanel* group = nullptr;
     CString groupDate;
     for (int i = 0; i < count; ++i) {
         const CDiaryListItem& entry = entries[i];
         // The delete list heads every entry; the list starts a header where the date changes, so
         // entries without a date before the first dated one stand under none and are not shown.
-        if (m_mode == MODE_DELETE || entry.diary_date != groupDate) {
+        if (deleting || entry.diary_date != groupDate) {
             group = m_controls.Add(new CDiaryListPanel);
             group->m_caption = entry.diary_date;
-            group->m_editMode = m_mode;
+            group->m_editMode = deleting ? 1 : 0;
             group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
             m_groups.push_back(group);
             groupDate = entry.diary_date;
@@ -185,8 +186,8 @@ void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
         row->m_entryNumber = entry.diary_seq;
         row->m_commentCount = entry.diary_reply_cnt;
         row->m_index = i;
-        row->m_compact = m_mode;
-        const bool last = m_mode == MODE_DELETE || i + 1 == count || entries[i + 1].diary_date != groupDate;
+        row->m_compact = deleting ? 1 : 0;
+        const bool last = deleting || i + 1 == count || entries[i + 1].diary_date != groupDate;
         row->m_bottomLine = last ? 1 : 0;
         row->Create(ID_ENTRY, 0, 0, kGroupWidth, 0);
         group->AppendItem(row);
@@ -210,7 +211,7 @@ void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
     const CDiaryItemResult& entry = m_entryRequest.GetEntry();
     auto* group = m_controls.Add(new CDiaryListPanel);
     group->m_caption = entry.diary_write_date.Left(10);
-    group->m_editMode = m_mode;
+    group->m_editMode = m_mode == EDiaryListMode::Delete ? 1 : 0;
     group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
     m_groups.push_back(group);
     auto* row = m_controls.Add(new CDiaryTextRow);
@@ -254,7 +255,7 @@ void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
     // Another page leaves this one: its pictures still coming are dropped.
     const auto onPage = [this](CPageChoice choice) {
         DropPictures();
-        OpenList(MODE_LIST, EDiaryListKind::Page, choice.page + 1, true);
+        OpenList(EDiaryListMode::List, EDiaryListKind::Page, choice.page + 1, true);
     };
     AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, onPage, m_listRequest.GetList().tot_page,
                      m_page - 1, EndsAboveNavigator(*this, panel));

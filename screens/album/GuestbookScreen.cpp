@@ -248,7 +248,7 @@ void CGuestbookScreen::OnInputLeft(EForm form)
     }
 }
 
-void CGuestbookScreen::Reopen(EGuestbookKind kind, int mode, bool deleteMode)
+void CGuestbookScreen::Reopen(EGuestbookKind kind, EGuestbookFilter mode, bool deleteMode)
 {
     GetScreenManager()->ReplaceTopScreen(NewScreen(SGuestbookOpening{.kind = kind,
                                                                      .ownerId = GetOwnerId(),
@@ -289,7 +289,7 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
     m_listRequest.SetWithReply(1);
     m_listRequest.SetPage(m_page + 1);
     // The member's own entries only, or every entry.
-    const bool own = filter == EWriterFilter::ByMode && m_mode == MODE_OWN_ENTRIES;
+    const bool own = filter == EWriterFilter::ByMode && m_mode == EGuestbookFilter::OwnEntries;
     const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
     m_listRequest.SetWriterFilter(writer);
     m_calls.Submit(m_listRequest, kListAnswers, &CGuestbookScreen::OnListAnswer);
@@ -486,8 +486,8 @@ void CGuestbookScreen::OnLeadingMenuAction(int action)
     }
     if (!IsOwnPage()) {
         // On another member's guestbook only the member's own entries may go.
-        m_mode = MODE_OWN_ENTRIES;
-        m_pendingMode = MODE_OWN_ENTRIES;
+        m_mode = EGuestbookFilter::OwnEntries;
+        m_pendingMode = EGuestbookFilter::OwnEntries;
     }
     Reopen(EGuestbookKind::Page, m_mode, true);
 }

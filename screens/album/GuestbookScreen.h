@@ -99,7 +99,7 @@ private:
     CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
     void OnInputResult(EForm form, const CInputResult& input);
     void OnInputLeft(EForm form);
-    void Reopen(EGuestbookKind kind, int mode, bool deleteMode);
+    void Reopen(EGuestbookKind kind, EGuestbookFilter mode, bool deleteMode);
 
     // The guestbook frame.
     bool IsOwnGuestbook() const override { return IsOwnPage(); }
@@ -107,10 +107,13 @@ private:
     // A notice of the screen's own (the delete run shows its boxes itself).
     void ShowOwnNotice(const SBoxTexts& texts);
     void OnWriteButton() override { OpenWriteForm(EForm::Write, true); }
-    void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, MODE_ALL_ENTRIES, false); }
+    void ReopenFirstPage() override { Reopen(EGuestbookKind::Visit, EGuestbookFilter::AllEntries, false); }
     void GoBackFromFirstPage() override;
     void OpenPage(int year, int page) override;
-    void ReopenForFilter(int mode) override { Reopen(EGuestbookKind::Visit, mode, m_deleteMode); }
+    void ReopenForFilter(EGuestbookFilter mode) override
+    {
+        Reopen(EGuestbookKind::Visit, mode, m_deleteMode);
+    }
     void OnEntryTapped(ERowPart part, int index) override;
     void CollectSelectedReplies() override;
     void SubmitReplyDelete(const CString& year, const CIdPair& pair) override;

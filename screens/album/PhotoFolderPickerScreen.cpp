@@ -95,7 +95,7 @@ void CPhotoFolderPickerScreen::BuildPage()
     AddTextLabel(m_controls, this, kPromptId, kPromptRect, kChooseFolderText,
                  GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine);
 
-    m_folderList.SetMode(1);
+    m_folderList.SetMode(FOLDERLIST_MODE_PICKER);
     if (m_mode == kModeBlog) {
         m_folderList.SetEntries(FOLDERLIST_BLOG_MENU, &m_menuRequest.GetMenus(), m_ownerId);
         m_folderList.m_folderChosen.Bind(*this, &CPhotoFolderPickerScreen::OpenBlogMenu);

@@ -215,12 +215,12 @@ void CBlogGuestbookScreen::ReopenAt(int year, int page)
     GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
 }
 
-void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode)
+void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode)
 {
     GetScreenManager()->ReplaceTopScreen(NewScreen(GetReopening(kind, mode, deleteMode)), nullptr);
 }
 
-SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, int mode,
+SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode,
                                                          bool deleteMode) const
 {
     SBlogGuestbookOpening opening{.kind = kind, .mode = mode, .deleteMode = deleteMode};
@@ -273,7 +273,8 @@ void CBlogGuestbookScreen::RequestList()
     m_listRequest.SetPage(page.GetString());
     m_listRequest.SetPerPage(perPage.GetString());
     // The member's own entries only, or every entry.
-    const CString search = m_mode == MODE_OWN_ENTRIES ? ReadSettingValue(u"TidOrivoMe") : CString();
+    const CString search =
+        m_mode == EGuestbookFilter::OwnEntries ? ReadSettingValue(u"TidOrivoMe") : CString();
     m_listRequest.SetSearch(search.GetString());
     m_listRequest.SetShowAll(u"y");
     m_calls.Submit(m_listRequest, kListAnswers, &CBlogGuestbookScreen::OnListAnswer,
@@ -430,10 +431,10 @@ void CBlogGuestbookScreen::EnterDeleteMode()
         return;
     }
     // On another member's blog only the member's own entries may go.
-    m_pendingMode = MODE_OWN_ENTRIES;
-    if (m_mode != MODE_OWN_ENTRIES) {
-        ReopenWith(EBlogGuestbookKind::ById, MODE_OWN_ENTRIES, true);
-        m_mode = MODE_OWN_ENTRIES;
+    m_pendingMode = EGuestbookFilter::OwnEntries;
+    if (m_mode != EGuestbookFilter::OwnEntries) {
+        ReopenWith(EBlogGuestbookKind::ById, EGuestbookFilter::OwnEntries, true);
+        m_mode = EGuestbookFilter::OwnEntries;
         return;
     }
     RebuildPageLater();

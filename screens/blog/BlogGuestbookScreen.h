@@ -100,18 +100,24 @@ private:
     CScreenResults::THandler<CInputResult> ToInputHandler(EForm form);
     void OnInputResult(EForm form, const CInputResult& input);
     void ReopenAt(int year, int page);
-    void ReopenWith(EBlogGuestbookKind kind, int mode, bool deleteMode);
-    SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, int mode, bool deleteMode) const;
+    void ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode);
+    SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode) const;
     void OpenOwnerHome(const CString& id);
 
     // The guestbook frame.
     bool IsOwnGuestbook() const override { return IsOwnBlog(); }
     void OnTitleWrite() override { OpenForm(EForm::Write); }
     void OnWriteButton() override { OpenForm(EForm::Write); }
-    void ReopenFirstPage() override { ReopenWith(EBlogGuestbookKind::Blog, MODE_ALL_ENTRIES, false); }
+    void ReopenFirstPage() override
+    {
+        ReopenWith(EBlogGuestbookKind::Blog, EGuestbookFilter::AllEntries, false);
+    }
     void GoBackFromFirstPage() override;
     void OpenPage(int year, int page) override { ReopenAt(year, page); }
-    void ReopenForFilter(int mode) override { ReopenWith(EBlogGuestbookKind::ById, mode, m_deleteMode); }
+    void ReopenForFilter(EGuestbookFilter mode) override
+    {
+        ReopenWith(EBlogGuestbookKind::ById, mode, m_deleteMode);
+    }
     void OnEntryTapped(ERowPart part, int index) override;
     void OnReplyTapped(ERowPart part, int place) override;
     void CollectSelectedReplies() override;

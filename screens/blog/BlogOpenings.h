@@ -50,7 +50,7 @@ struct SBlogGuestbookOpening
     CString ownerHomeId{}; // the owner's home page id
     int year = 0;          // 0: the current year
     int page = 0;          // 0-based
-    int mode = 1;          // 0 the member's own entries, 1 every entry
+    EGuestbookFilter mode = EGuestbookFilter::AllEntries;
     bool deleteMode = false;
 };
 // The blog's boards and the screens they lead to.

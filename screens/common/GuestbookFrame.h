@@ -14,6 +14,7 @@
 #include "screens/common/DeleteRun.h"
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/GuestbookRows.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/PageControls.h"
@@ -64,12 +65,6 @@ public:
         ID_FIRST_GROUP = 100, // the day groups: 100, 101 ...
         ID_LAST_GROUP = 199,
     };
-    // The list's filter.
-    enum EMode
-    {
-        MODE_OWN_ENTRIES = 0, // the entries the member wrote
-        MODE_ALL_ENTRIES = 1,
-    };
     // The boxes of the delete run.
     static constexpr SDeleteBoxes kDeleteBoxes{
         .noneChosen = {u"삭제할 방명록 글을 선택해주세요", kNoticeTitle},
@@ -89,7 +84,7 @@ public:
 
     // The kind the screen was opened with (or last shown again with).
     int GetArgKind() const { return m_argKind; }
-    int GetMode() const { return m_mode; }
+    EGuestbookFilter GetMode() const { return m_mode; }
     bool IsDeleteMode() const { return m_deleteMode; }
     int GetYear() const { return m_year; }
     int GetPage() const { return m_page; }
@@ -105,7 +100,7 @@ protected:
     static constexpr RECT kEmptyTextRect{0, 187, 480, 428};
 
     template <class... TFrameArgs>
-    CGuestbookFrame(int mode, bool deleteMode, TFrameArgs&&... frameArgs)
+    CGuestbookFrame(EGuestbookFilter mode, bool deleteMode, TFrameArgs&&... frameArgs)
         : TFrame(std::forward<TFrameArgs>(frameArgs)...), m_pendingMode(mode), m_mode(mode),
           m_deleteMode(deleteMode), m_currentYear(GetCurrentYear())
     {
@@ -137,7 +132,7 @@ protected:
             pageCount, currentPage, fixed, &years);
     }
     // The other filter chosen: the current year's first page of it.
-    virtual void ReopenForFilter(int mode) = 0;
+    virtual void ReopenForFilter(EGuestbookFilter mode) = 0;
     // A tap on the entry row, or the reply row, at that place in the list answer.
     virtual void OnEntryTapped(ERowPart part, int index) = 0;
     virtual void OnReplyTapped(ERowPart /*part*/, int /*place*/) {}
@@ -187,9 +182,11 @@ protected:
     CTitleBar* AddTitleBar(const CString& title);
     void AddFilter()
     {
-        m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == MODE_ALL_ENTRIES);
-        m_filter->m_clicked.Set(
-            [this] { m_pendingMode = m_filter->m_selectedIndex == 0 ? MODE_ALL_ENTRIES : MODE_OWN_ENTRIES; });
+        m_filter = AddGuestbookFilter(m_controls, *this, ID_FILTER, m_mode == EGuestbookFilter::AllEntries);
+        m_filter->m_clicked.Set([this] {
+            m_pendingMode =
+                m_filter->m_selectedIndex == 0 ? EGuestbookFilter::AllEntries : EGuestbookFilter::OwnEntries;
+        });
     }
     CVerticalPanel* AddListPanel();
     void AddEmptyText(const CString& text)
@@ -249,9 +246,10 @@ protected:
     CTextButton* m_writeButton = nullptr; // not owned: in m_controls
 
     int m_argKind = 0;
-    int m_selectedIndex = -1;             // the entry a reply form was opened for
-    int m_pendingMode = MODE_ALL_ENTRIES; // the filter chosen, taken when the screen is active again
-    int m_mode = MODE_ALL_ENTRIES;
+    int m_selectedIndex = -1; // the entry a reply form was opened for
+    // The filter chosen, taken when the screen is active again, and the one shown.
+    EGuestbookFilter m_pendingMode = EGuestbookFilter::AllEntries;
+    EGuestbookFilter m_mode = EGuestbookFilter::AllEntries;
     bool m_deleteMode = false;
     // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
     CDeleteRun m_run{kDeleteBoxes};

@@ -111,6 +111,12 @@ enum class EGuestbookKind : int
     WriteTwoBack = 36,
     FromContact = 49,
 };
+// A guestbook list's filter (the member's guestbook and a blog's alike).
+enum class EGuestbookFilter : unsigned char
+{
+    OwnEntries = 0, // the entries the member wrote
+    AllEntries = 1,
+};
 // Whose guestbook, and how it opens: the page's year and index (a Page only), the writing form at
 // once, the opener's home page data when it has them, the list's filter and the delete mode.
 struct SGuestbookOpening
@@ -122,7 +128,7 @@ struct SGuestbookOpening
     int page = 0;        // 0-based
     bool writeAtOnce = false;
     std::shared_ptr<const CHomeMainResult> homeData{};
-    int mode = 1; // 0 the member's own entries, 1 every entry
+    EGuestbookFilter mode = EGuestbookFilter::AllEntries;
     bool deleteMode = false;
 };
 // Why the diary list opens: the friends' updates, a notification or a deep link (Launched) and an
@@ -147,12 +153,18 @@ enum class EDiaryListKind : int
     Launched = 35,
     FromContact = 49,
 };
-// Whose diary and how it opens: the mode (0 the list, 1 the delete list), the folder (empty: every
-// folder) and its name (empty: "전체보기"), the entry shown alone and the page (Page only).
+// The diary list's mode: the list, or the delete list with a check box on each entry.
+enum class EDiaryListMode : unsigned char
+{
+    List = 0,
+    Delete = 1,
+};
+// Whose diary and how it opens: the mode, the folder (empty: every folder) and its name (empty:
+// "전체보기"), the entry shown alone and the page (Page only).
 struct SDiaryListOpening
 {
     EDiaryListKind kind = EDiaryListKind::ById;
-    int mode = 0;
+    EDiaryListMode mode = EDiaryListMode::List;
     CString ownerId{};
     CString ownerName{};
     CString folderNo{};

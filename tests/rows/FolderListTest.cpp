@@ -122,7 +122,8 @@ protected:
     }
 
     // A new list of the answer below the page's top, as the selection screens place it.
-    CFolderList* PutList(int kind, const CApiRecord& answer, const CString& ownerId, int mode = 0)
+    CFolderList* PutList(EFolderListKind kind, const CApiRecord& answer, const CString& ownerId,
+                         EFolderListMode mode = FOLDERLIST_MODE_NONE)
     {
         auto* list = new CFolderList;
         list->m_folderChosen.Set([this, list](const CFolderEntry& entry) {
@@ -215,7 +216,7 @@ TEST_F(FolderListThreads, AlbumRowsSkipLinesShowGroupsAndCountThePhotos)
             AlbumFolder(u"2", u"줄", 0, 1, 0, 1), AlbumFolder(u"3", u"비밀", 3, 0, 0, 0),
             AlbumFolder(u"4", u"친구들", 0, 4, 0, 0)});
     answer.board_cnt = answer.folders.GetSize();
-    CFolderList* own = PutList(FOLDERLIST_ALBUM, answer, CString(u"minji"), 1);
+    CFolderList* own = PutList(FOLDERLIST_ALBUM, answer, CString(u"minji"), FOLDERLIST_MODE_PICKER);
     EXPECT_EQ(ViewOf(*own), (std::vector<SFolderRowView>{
                                 {71, true, u"전체보기", u""},
                                 {39, false, u"   가족", u""},
@@ -263,7 +264,7 @@ TEST_F(FolderListThreads, PressedAlbumRowsTurnTheirTextsWhiteAndDiaryRowsKeepThe
     struct Case
     {
         const char* name;
-        int kind;
+        EFolderListKind kind;
         const CApiRecord* answer;
         COLORREF pressedName;
         COLORREF pressedScope;
@@ -363,7 +364,8 @@ TEST_F(FolderListThreads, AnswersOfAnotherKindOrNoneAreRefused)
     CDiaryFolderListResult diary;
     EXPECT_EQ(list.SetEntries(FOLDERLIST_DIARY, nullptr, CString()), 0);
     EXPECT_EQ(list.SetEntries(FOLDERLIST_ALBUM, &diary, CString()), 0);
-    EXPECT_EQ(list.SetEntries(7, &diary, CString()), 0);
+    // A kind the list does not know (cast: no caller can name one; 7 lies within the enum's range).
+    EXPECT_EQ(list.SetEntries(static_cast<EFolderListKind>(7), &diary, CString()), 0);
     list.Create(2, 0, 0, 480, 300);
     EXPECT_EQ(list.GetRowCount(), 0);
     list.Release();

@@ -29,7 +29,7 @@ CFolderList::~CFolderList()
     m_rows.clear();
 }
 
-int CFolderList::SetMode(int mode)
+int CFolderList::SetMode(EFolderListMode mode)
 {
     m_mode = mode;
     return 1;
@@ -43,7 +43,7 @@ void CFolderList::ForgetSources()
     m_blogMenuSource = nullptr;
 }
 
-int CFolderList::SetEntries(int kind, const CApiRecord* source, const CString& ownerId)
+int CFolderList::SetEntries(EFolderListKind kind, const CApiRecord* source, const CString& ownerId)
 {
     if (source == nullptr) {
         return 0;

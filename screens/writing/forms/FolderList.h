@@ -32,6 +32,13 @@ enum EFolderListKind
     FOLDERLIST_BLOG_FOLDER = 3, // CBlogFolderListResult
     FOLDERLIST_BLOG_MENU = 4,   // CBlogMenuListResult
 };
+// The option word the owner may hand to the list's album rows, which keep it (it changes nothing
+// they show): none, or the photo folder picker's.
+enum EFolderListMode
+{
+    FOLDERLIST_MODE_NONE = 0,
+    FOLDERLIST_MODE_PICKER = 1,
+};
 
 class CFolderList : public CScrollView
 {
@@ -47,11 +54,11 @@ public:
     // The answer of that kind and the id of the folders' owner. 0, with nothing changed, for a
     // null answer; 0, with every answer forgotten, for an unknown kind or an answer that is not
     // of the kind's type. The answer is read when the list is created and must live until then.
-    int SetEntries(int kind, const CApiRecord* source, const CString& ownerId);
-    // An option word handed to every album row; 1.
-    int SetMode(int mode);
+    int SetEntries(EFolderListKind kind, const CApiRecord* source, const CString& ownerId);
+    // The option word handed to every album row; 1.
+    int SetMode(EFolderListMode mode);
 
-    int GetKind() const { return m_kind; }
+    EFolderListKind GetKind() const { return m_kind; }
     int GetRowCount() const { return static_cast<int>(m_rows.size()); }
     CFolderRow* GetRow(int index) const;
     CVerticalPanel& GetPanel() { return m_panel; }
@@ -72,8 +79,8 @@ private:
     const CAlbumFolderListResult* m_albumSource = nullptr;     // not owned
     const CBlogFolderListResult* m_blogFolderSource = nullptr; // not owned
     const CBlogMenuListResult* m_blogMenuSource = nullptr;     // not owned
-    int m_kind = FOLDERLIST_NONE;
-    int m_mode = 0;
+    EFolderListKind m_kind = FOLDERLIST_NONE;
+    EFolderListMode m_mode = FOLDERLIST_MODE_NONE;
     CString m_ownerId;
     std::vector<std::unique_ptr<CFolderRow>> m_rows; // owned
 };

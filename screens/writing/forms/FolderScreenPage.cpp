@@ -17,7 +17,7 @@ constexpr int kPromptImage = 260;
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
                            CLabel& prompt, CFolderList& list,
                            std::function<void(const CFolderEntry& folder)> onChosen,
-                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const char16_t* promptText, EFolderListKind kind, const CApiRecord* folders,
                            const CString& ownerId, int promptTop)
 {
     screen.RemoveAllChildren();

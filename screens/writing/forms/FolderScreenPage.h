@@ -27,5 +27,5 @@ inline constexpr int kFolderScreenPromptAt75 = 75;
 void BuildFolderScreenPage(CScreen& screen, CTitleBar& titleBar, std::function<void()> onCancel,
                            CLabel& prompt, CFolderList& list,
                            std::function<void(const CFolderEntry& folder)> onChosen,
-                           const char16_t* promptText, int kind, const CApiRecord* folders,
+                           const char16_t* promptText, EFolderListKind kind, const CApiRecord* folders,
                            const CString& ownerId, int promptTop = kFolderScreenPromptUnderTitle);

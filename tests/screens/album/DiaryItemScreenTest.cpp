@@ -84,7 +84,7 @@ protected:
         ASSERT_FALSE(m_entry.diary_seq.IsEmpty());
     }
     // The opening as the diary list gives it (with the entry), or as the news give it (without).
-    SDiaryItemOpening Opening(bool withEntry, int mode = 0)
+    SDiaryItemOpening Opening(bool withEntry, EDiaryItemMode mode = EDiaryItemMode::Normal)
     {
         m_opening = {.mode = mode, .ownerId = u"jiwoo", .ownerName = u"정지우", .itemNo = m_entry.diary_seq};
         m_opening.folderNo.Format(u"%d", m_entry.diary_folder_no);
@@ -96,7 +96,7 @@ protected:
         }
         return m_opening;
     }
-    CDiaryItemScreen* Open(bool withEntry = true, int mode = 0)
+    CDiaryItemScreen* Open(bool withEntry = true, EDiaryItemMode mode = EDiaryItemMode::Normal)
     {
         EXPECT_TRUE(OpenAndSettle(new CDiaryItemScreen(Opening(withEntry, mode)), nullptr));
         return Item();
@@ -230,7 +230,7 @@ protected:
         Tap(first);
         Pump();
         ASSERT_NE(Item(), nullptr);
-        ASSERT_EQ(Item()->GetMode(), CDiaryItemScreen::MODE_DELETE);
+        ASSERT_EQ(Item()->GetMode(), EDiaryItemMode::Delete);
     }
 
     // The fault for the calls under the entry's path and the suffix, once; kept while the test runs.
@@ -461,7 +461,7 @@ TEST_F(DiaryItemScreen, DeletingTheMembersOwnCommentsRepliesFirst)
     Tap(FindByText(u"확인"));
     Pump();
     ASSERT_NE(Item(), nullptr);
-    EXPECT_EQ(Item()->GetMode(), CDiaryItemScreen::MODE_DELETE);
+    EXPECT_EQ(Item()->GetMode(), EDiaryItemMode::Delete);
 
     CGuestbookEntryRow* comment = RowShowing<CGuestbookEntryRow>("나도 그 전시 보고 싶었어! 어땠어?");
     CReplyRow* reply = RowShowing<CReplyRow>("생각보다 훨씬 좋았어. 꼭 가봐!");
@@ -494,7 +494,7 @@ TEST_F(DiaryItemScreen, DeletingTheMembersOwnCommentsRepliesFirst)
     Tap(FindByText(u"확인"));
     CDiaryItemScreen* item = Settled();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetMode(), CDiaryItemScreen::MODE_NORMAL);
+    EXPECT_EQ(item->GetMode(), EDiaryItemMode::Normal);
     EXPECT_EQ(Groups()[0].rfind("100: 박서연 사진도 올려줘~ |", 0), 0U) << Groups()[0];
     EXPECT_EQ(Groups()[2].find("그럼 넷이"), std::string::npos);
 }
@@ -670,7 +670,7 @@ TEST_F(DiaryItemScreen, AFailedDeletionGoesOnOrEndsTheRun)
     Pump();
     EXPECT_EQ(CallsSince(before).size(), 1U);
     ASSERT_NE(Item(), nullptr);
-    EXPECT_EQ(Item()->GetMode(), CDiaryItemScreen::MODE_DELETE);
+    EXPECT_EQ(Item()->GetMode(), EDiaryItemMode::Delete);
     EXPECT_TRUE(Manager().IsIdle());
 }
 

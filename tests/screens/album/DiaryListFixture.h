@@ -41,7 +41,8 @@ protected:
     static std::string ToUtf8(const CString& text) { return platform::utf8::FromWideLossy(text.Str()); }
 
     CDiaryListScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                           EDiaryListKind kind = EDiaryListKind::ById, int mode = 0)
+                           EDiaryListKind kind = EDiaryListKind::ById,
+                           EDiaryListMode mode = EDiaryListMode::List)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;

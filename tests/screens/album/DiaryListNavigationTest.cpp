@@ -259,7 +259,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             ASSERT_GE(Manager().GetHistoryCount(), 1);
             EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
             if (auto* deleting = dynamic_cast<CDiaryListScreen*>(TopPage())) {
-                EXPECT_EQ(deleting->GetMode(), CDiaryListScreen::MODE_DELETE);
+                EXPECT_EQ(deleting->GetMode(), EDiaryListMode::Delete);
                 EXPECT_EQ(deleting->GetArgKind(), NavKind(EDiaryListKind::DeleteList));
                 EXPECT_EQ(deleting->GetOwnerId(), CString(u"minji"));
             }
@@ -375,9 +375,8 @@ TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsab
          [this] { return IsScreenOfClass(TopPage(), u"CDiaryItemScreen"); }},
         {"delete",
          [this] {
-             ASSERT_NE(
-                 Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE),
-                 nullptr);
+             ASSERT_NE(Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, EDiaryListMode::Delete),
+                       nullptr);
              TapInPanel(Groups()[0]->m_selectBox);
          },
          [this] {

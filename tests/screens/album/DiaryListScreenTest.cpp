@@ -464,7 +464,7 @@ TEST_F(DiaryListScreen, ASingleEntryAnsweredWithNothingShowsTheWholeUnsupportedT
 TEST_F(DiaryListScreen, TheDeleteListDeletesTheCheckedEntries)
 {
     CDiaryListScreen* list =
-        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE);
+        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, EDiaryListMode::Delete);
     ASSERT_NE(list, nullptr);
     const std::vector<CDiaryListPanel*> groups = Groups();
     ASSERT_GE(groups.size(), 2U);
@@ -527,7 +527,7 @@ TEST_F(DiaryListScreen, TheListAndTheFolderButtonStandWhereTheyAreMade)
 TEST_F(DiaryListScreen, ADeletionAnsweredWithNothingShowsThePageAgain)
 {
     CDiaryListScreen* list =
-        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, CDiaryListScreen::MODE_DELETE);
+        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, EDiaryListMode::Delete);
     ASSERT_NE(list, nullptr);
     const Lines before = GroupLines();
     std::vector<CDiaryListPanel*> groups = Groups();

@@ -273,7 +273,7 @@ TEST_F(GuestbookFailures, ARefusedDeletionStopsTheRun)
             }
             const SFailureRow deleting{row.name, fault.c_str(), row.text};
             CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                                               CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+                                               EGuestbookFilter::AllEntries, 1);
             ASSERT_NE(guestbook, nullptr);
             CGuestbookEntryRow* entry = nullptr;
             const std::vector<CReplyRow*> replies = Replies();
@@ -428,8 +428,8 @@ TEST_F(GuestbookFailures, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsable
          [this] { return Guestbook() != nullptr && Replies().size() > 0; }},
         {"delete",
          [this] {
-             Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                  CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+             Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::AllEntries,
+                  1);
              TapInPanel(&Entries()[0]->m_deleteBox);
          },
          [this] {

@@ -39,7 +39,7 @@ protected:
     // The member's guestbook screen for the owner, opened on top of a page of the test's own.
     CGuestbookScreen* Open(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
                            EGuestbookKind kind = EGuestbookKind::Visit, int year = 0, int page = 0,
-                           int mode = CGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+                           EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -54,7 +54,7 @@ protected:
         return Guestbook();
     }
     // A guestbook screen made with the opening the argument gives (as its openers make it).
-    CGuestbookScreen* NewGuestbook(int mode = CGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+    CGuestbookScreen* NewGuestbook(EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
         SGuestbookOpening opening = GuestbookOpeningOf(m_argument);
         opening.mode = mode;

@@ -323,7 +323,7 @@ TEST_F(GuestbookFlows, AVisitorDeletesAnEntryWithItsRepliesFirst)
     CGuestbookScreen* guestbook = Settled();
     ASSERT_NE(guestbook, nullptr);
     EXPECT_TRUE(guestbook->IsDeleteMode());
-    EXPECT_EQ(guestbook->GetMode(), CGuestbookScreen::MODE_OWN_ENTRIES);
+    EXPECT_EQ(guestbook->GetMode(), EGuestbookFilter::OwnEntries);
     EXPECT_EQ(ServiceCalls().back(), kMinjisEntriesInJiwoos);
 
     CGuestbookEntryRow* entry = EntryShowing(u"지우야 과제 끝나면 전시 보러 가자. 언니가 표 구해 둘게.");
@@ -352,8 +352,8 @@ TEST_F(GuestbookFlows, AVisitorDeletesAnEntryWithItsRepliesFirst)
 // fewer.
 TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
 {
-    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2,
-                                       CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+    CGuestbookScreen* guestbook =
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2, EGuestbookFilter::AllEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::vector<CGuestbookEntryRow*> entries = Entries();
     ASSERT_EQ(entries.size(), 4U);
@@ -409,8 +409,8 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
         ASSERT_TRUE(Exchange(remove));
         ASSERT_EQ(remove.GetStatus(), 200);
     }
-    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2,
-                                       CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+    CGuestbookScreen* guestbook =
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2, EGuestbookFilter::AllEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     ASSERT_EQ(Entries().size(), 1U);
     Tick(Entries()[0]);
@@ -425,8 +425,8 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
 // nothing left to delete, the next box ends delete mode.
 TEST_F(GuestbookFlows, DeletingTheOnlyPageShowsTheFirstPageAgain)
 {
-    CGuestbookScreen* guestbook = Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                                       CGuestbookScreen::MODE_OWN_ENTRIES, 1);
+    CGuestbookScreen* guestbook =
+        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::OwnEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::vector<CGuestbookEntryRow*> entries = Entries();
     ASSERT_EQ(entries.size(), 5U);
@@ -466,9 +466,9 @@ TEST_F(GuestbookFlows, DeletingTheOnlyPageShowsTheFirstPageAgain)
 
 TEST_F(GuestbookFlows, TickingAnEntryTicksItsRepliesAndUntickingUnticksThem)
 {
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                   CGuestbookScreen::MODE_ALL_ENTRIES, 1),
-              nullptr);
+    ASSERT_NE(
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::AllEntries, 1),
+        nullptr);
     CGuestbookEntryRow* entry = EntryShowing(u"오늘 크로키 수고했어!");
     ASSERT_NE(entry, nullptr);
     const std::vector<CReplyRow*> replies = RepliesTo(entry->GetEntryId());
@@ -486,8 +486,8 @@ TEST_F(GuestbookFlows, TickingAnEntryTicksItsRepliesAndUntickingUnticksThem)
 
 TEST_F(GuestbookFlows, DeleteModeWithNothingChosenSaysSoAndItsCancelLeavesIt)
 {
-    CGuestbookScreen* guestbook = Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                                       CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+    CGuestbookScreen* guestbook =
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::AllEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     const std::size_t calls = ServiceCalls().size();
     TapTitleRight();
@@ -517,8 +517,8 @@ TEST_F(GuestbookFlows, DeleteModeWithNothingChosenSaysSoAndItsCancelLeavesIt)
 // with the first box.
 TEST_F(GuestbookFlows, APageWithoutTheMembersEntriesEndsDeleteModeWithTheFirstBox)
 {
-    CGuestbookScreen* guestbook = Open(kJunho, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                                       CGuestbookScreen::MODE_ALL_ENTRIES, 1);
+    CGuestbookScreen* guestbook =
+        Open(kJunho, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::AllEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     for (CGuestbookEntryRow* row : Entries()) {
         EXPECT_EQ(row->FindChild(CGuestbookEntryRow::kCheckBoxId), nullptr);
@@ -576,12 +576,12 @@ TEST_F(GuestbookFlows, TheFilterShowsTheMembersOwnEntriesOfTheCurrentYear)
     struct SChoice
     {
         const char16_t* item;
-        int mode;
+        EGuestbookFilter mode;
         const char* call;
     };
     const SChoice choices[] = {
-        {u"  내가 쓴 방명록", CGuestbookScreen::MODE_OWN_ENTRIES, kMinjisEntriesInJiwoos},
-        {u"  전체보기", CGuestbookScreen::MODE_ALL_ENTRIES, kJiwooFirstPage},
+        {u"  내가 쓴 방명록", EGuestbookFilter::OwnEntries, kMinjisEntriesInJiwoos},
+        {u"  전체보기", EGuestbookFilter::AllEntries, kJiwooFirstPage},
     };
     for (const SChoice& choice : choices) {
         SCOPED_TRACE(ToUtf8(choice.item));
@@ -595,22 +595,20 @@ TEST_F(GuestbookFlows, TheFilterShowsTheMembersOwnEntriesOfTheCurrentYear)
         EXPECT_EQ(guestbook->GetMode(), choice.mode);
         EXPECT_EQ(guestbook->GetPageIndex(), 0);
         EXPECT_EQ(GetControlText(FindById(CGuestbookScreen::ID_FILTER)), choice.item);
-        EXPECT_EQ(ShownTexts(),
-                  ServiceTexts(kMinji, u"jiwoo", kYear, 0,
-                               choice.mode == CGuestbookScreen::MODE_OWN_ENTRIES ? u"minji" : u""));
+        EXPECT_EQ(ShownTexts(), ServiceTexts(kMinji, u"jiwoo", kYear, 0,
+                                             choice.mode == EGuestbookFilter::OwnEntries ? u"minji" : u""));
     }
 }
 
 TEST_F(GuestbookFlows, TheBackButtonLeadsToTheFirstPageOfAllEntriesThenBack)
 {
-    ASSERT_NE(
-        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1, CGuestbookScreen::MODE_OWN_ENTRIES),
-        nullptr);
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 1, EGuestbookFilter::OwnEntries),
+              nullptr);
     TapTitleLeft();
     CGuestbookScreen* guestbook = Settled();
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(ServiceCalls().back(), kJiwooFirstPage);
-    EXPECT_EQ(guestbook->GetMode(), CGuestbookScreen::MODE_ALL_ENTRIES);
+    EXPECT_EQ(guestbook->GetMode(), EGuestbookFilter::AllEntries);
     EXPECT_EQ(guestbook->GetPageIndex(), 0);
     TapTitleLeft();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
@@ -651,9 +649,8 @@ TEST_F(GuestbookFlows, APageWithoutAYearIsTheCurrentYears)
 // entry, the filter aside; the screen keeps its mode for what follows.
 TEST_F(GuestbookFlows, AnEntryWrittenUnderTheOwnEntriesFilterIsListedAmongEveryEntry)
 {
-    ASSERT_NE(
-        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Visit, 0, 0, CGuestbookScreen::MODE_OWN_ENTRIES),
-        nullptr);
+    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Visit, 0, 0, EGuestbookFilter::OwnEntries),
+              nullptr);
     EXPECT_EQ(ServiceCalls().back(), kMinjisEntriesInJiwoos);
     const std::size_t before = ServiceCalls().size();
     TapTitleRight();
@@ -661,7 +658,7 @@ TEST_F(GuestbookFlows, AnEntryWrittenUnderTheOwnEntriesFilterIsListedAmongEveryE
     CGuestbookScreen* guestbook = Settled();
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(CallsSince(before), (Lines{"POST /hmyd.svc/jiwoo/visitbook/year/2024/item", kJiwooFirstPage}));
-    EXPECT_EQ(guestbook->GetMode(), CGuestbookScreen::MODE_OWN_ENTRIES);
+    EXPECT_EQ(guestbook->GetMode(), EGuestbookFilter::OwnEntries);
     ASSERT_FALSE(Entries().empty());
     EXPECT_EQ(Entries()[0]->m_body.GetText(), CString(u"필터를 건 채로 남긴 글"));
 }

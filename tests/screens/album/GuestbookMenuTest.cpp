@@ -129,10 +129,10 @@ TEST_F(GuestbookMenu, TheEntriesFollowWhosePageItIsAndTheHiddenOnesKeepTheirPlac
 {
     for (const SMenuCase& item : kMenus) {
         SCOPED_TRACE(item.name);
-        CGuestbookScreen* guestbook = Open(
-            *item.member, item.owner, u"정지우", EGuestbookKind::Page, kYear, 0,
-            item.deleteMode != 0 ? CGuestbookScreen::MODE_OWN_ENTRIES : CGuestbookScreen::MODE_ALL_ENTRIES,
-            item.deleteMode);
+        CGuestbookScreen* guestbook =
+            Open(*item.member, item.owner, u"정지우", EGuestbookKind::Page, kYear, 0,
+                 item.deleteMode != 0 ? EGuestbookFilter::OwnEntries : EGuestbookFilter::AllEntries,
+                 item.deleteMode);
         ASSERT_NE(guestbook, nullptr);
         CPopupMenu* menu = ShowMenu();
         ASSERT_NE(menu, nullptr);
@@ -252,7 +252,7 @@ TEST_F(GuestbookMenu, TheDeleteAndTheClosingEntriesRunTheirActions)
     CGuestbookScreen* guestbook = Settled();
     ASSERT_NE(guestbook, nullptr);
     EXPECT_TRUE(guestbook->IsDeleteMode());
-    EXPECT_EQ(guestbook->GetMode(), CGuestbookScreen::MODE_ALL_ENTRIES);
+    EXPECT_EQ(guestbook->GetMode(), EGuestbookFilter::AllEntries);
     EXPECT_EQ(guestbook->GetPageIndex(), 1);
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?page=2");
 

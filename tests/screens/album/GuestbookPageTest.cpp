@@ -716,9 +716,9 @@ TEST_F(GuestbookPage, AClosedGuestbookSaysSoAndTakesNoEntry)
 
 TEST_F(GuestbookPage, AFilteredYearWithoutTheMembersEntriesShowsTheInvitationAlone)
 {
-    ASSERT_NE(Open(kJunho, u"hyunwoo", u"최현우", EGuestbookKind::Page, kYear, 0,
-                   CGuestbookScreen::MODE_OWN_ENTRIES),
-              nullptr);
+    ASSERT_NE(
+        Open(kJunho, u"hyunwoo", u"최현우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::OwnEntries),
+        nullptr);
     EXPECT_EQ(ServiceCalls().back(),
               "GET /hmyd.svc/hyunwoo/visitbook/year/2024/withreply?writer=junho&page=1");
     EXPECT_EQ(DumpTree(TopPage()), kFilteredWithoutEntries);
@@ -727,17 +727,17 @@ TEST_F(GuestbookPage, AFilteredYearWithoutTheMembersEntriesShowsTheInvitationAlo
 
 TEST_F(GuestbookPage, InDeleteModeOnlyWhatTheMemberMayDeleteHasACheckBox)
 {
-    ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                   CGuestbookScreen::MODE_OWN_ENTRIES, 1),
-              nullptr);
+    ASSERT_NE(
+        Open(kMinji, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::OwnEntries, 1),
+        nullptr);
     EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?writer=minji&page=1");
     EXPECT_EQ(DumpTree(TopPage()), kVisitorDeleteMode);
     EXPECT_EQ(DumpTree(Panel()), kVisitorDeleteList);
     Shoot("guestbook-delete-mode-visitor");
 
-    ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0,
-                   CGuestbookScreen::MODE_ALL_ENTRIES, 1),
-              nullptr);
+    ASSERT_NE(
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 0, EGuestbookFilter::AllEntries, 1),
+        nullptr);
     EXPECT_EQ(Head(DumpTree(Panel()), kOwnerDeleteGroups.size()), kOwnerDeleteGroups);
     for (CGuestbookEntryRow* row : Entries()) {
         EXPECT_NE(row->FindChild(CGuestbookEntryRow::kCheckBoxId), nullptr) << row->GetIndex();

@@ -313,7 +313,7 @@ TEST_F(BlogGuestbookFailures, ADeletionRunFailingHalfWayShowsTheServicesList)
     for (const SFailureRow& row : kDeleteFailures) {
         SCOPED_TRACE(row.name);
         CBlogGuestbookScreen* guestbook =
-            OpenBlog(kJunho, u"ajunho", u"이준호", CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1);
+            OpenBlog(kJunho, u"ajunho", u"이준호", EGuestbookFilter::AllEntries, 1);
         ASSERT_NE(guestbook, nullptr);
         // Two entries without replies: the later one goes first and is deleted, the earlier one's
         // call fails.
@@ -369,7 +369,7 @@ TEST_F(BlogGuestbookFailures, ADeletionRunFailingHalfWayShowsTheServicesList)
 // ends as done, and the list shown afterwards is the service's, which still holds the entry.
 TEST_F(BlogGuestbookFailures, AMalformedDeletionAnswerIsAStatusAndTheListIsTheServices)
 {
-    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1), nullptr);
+    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", EGuestbookFilter::AllEntries, 1), nullptr);
     CGuestbookEntryRow* entry = EntryShowing(u"블로그 구경 왔어요.");
     ASSERT_NE(entry, nullptr);
     AddFault("kind=malformed&method=DELETE&count=1&path=blog.svc/ajunho/visitbook/2024/" +
@@ -383,7 +383,7 @@ TEST_F(BlogGuestbookFailures, AMalformedDeletionAnswerIsAStatusAndTheListIsTheSe
 // Each call refused while the request manager is busy: the generic notice, nothing sent.
 TEST_F(BlogGuestbookFailures, ACallRefusedWhileBusyIsToldAndNotSent)
 {
-    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1), nullptr);
+    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", EGuestbookFilter::AllEntries, 1), nullptr);
     TapInPanel(&Entries()[0]->m_deleteBox);
     ExpectRefusedWhileBusy(
         [this] {

@@ -24,7 +24,7 @@ protected:
     // The member's blog guestbook of the owner, opened over a page of the test's own (with a
     // CBlogPostArg of kind 54, as the blog screens open it).
     CBlogGuestbookScreen* OpenBlog(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
-                                   int mode = CBlogGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+                                   EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -41,7 +41,7 @@ protected:
     // The same at a year and a page (the guestbook's own argument of a reopening).
     CBlogGuestbookScreen* OpenBlogAt(const SMember& member, const char16_t* ownerId,
                                      const char16_t* ownerName, int year, int page,
-                                     int mode = CBlogGuestbookScreen::MODE_ALL_ENTRIES, int deleteMode = 0)
+                                     EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
@@ -57,7 +57,8 @@ protected:
         return BlogGuestbook();
     }
     // A blog guestbook screen made with the opening, in the mode.
-    static CBlogGuestbookScreen* NewBlogGuestbook(SBlogGuestbookOpening opening, int mode, int deleteMode)
+    static CBlogGuestbookScreen* NewBlogGuestbook(SBlogGuestbookOpening opening, EGuestbookFilter mode,
+                                                  int deleteMode)
     {
         opening.mode = mode;
         opening.deleteMode = deleteMode != 0;

@@ -175,7 +175,7 @@ TEST_F(BlogGuestbookFlows, LeavingAFormShowsThePageAgainWithoutACall)
 // then the entry; replies alone; a mixed choice, the last chosen first.
 TEST_F(BlogGuestbookFlows, TheOwnerDeletesEntriesWithTheirRepliesRepliesAloneAndAMixedChoice)
 {
-    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1), nullptr);
+    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", EGuestbookFilter::AllEntries, 1), nullptr);
     // An entry with its reply.
     CGuestbookEntryRow* secret = EntryShowing(u"준호님께만 보이는 글이에요.");
     ASSERT_NE(secret, nullptr);
@@ -254,7 +254,7 @@ TEST_F(BlogGuestbookFlows, OnAFriendsBlogTheDeleteModeShowsTheMembersOwnEntries)
     CBlogGuestbookScreen* deleting = ChooseDeleteMode();
     ASSERT_NE(deleting, nullptr);
     EXPECT_TRUE(deleting->IsDeleteMode());
-    EXPECT_EQ(deleting->GetMode(), CBlogGuestbookScreen::MODE_OWN_ENTRIES);
+    EXPECT_EQ(deleting->GetMode(), EGuestbookFilter::OwnEntries);
     EXPECT_EQ(CallsSince(before),
               (Lines{kJunhoMenus, kJunhoMenus,
                      "GET /blog.svc/ajunho/visitbook/2024/list?pageno=1&perpage=9&search=minji&showall=y"}));
@@ -272,7 +272,7 @@ TEST_F(BlogGuestbookFlows, OnAFriendsBlogTheDeleteModeShowsTheMembersOwnEntries)
 
 TEST_F(BlogGuestbookFlows, AVisitorDeletesHerEntryWithTheOwnersReply)
 {
-    ASSERT_NE(OpenBlog(kMinji, u"aseoyeon", u"박서연", CBlogGuestbookScreen::MODE_OWN_ENTRIES, 1), nullptr);
+    ASSERT_NE(OpenBlog(kMinji, u"aseoyeon", u"박서연", EGuestbookFilter::OwnEntries, 1), nullptr);
     CGuestbookEntryRow* entry = EntryShowing(u"서연아 블로그 개설 축하해!");
     ASSERT_NE(entry, nullptr);
     const CString entryId = entry->GetEntryId();
@@ -295,7 +295,7 @@ TEST_F(BlogGuestbookFlows, AVisitorDeletesHerEntryWithTheOwnersReply)
 
 TEST_F(BlogGuestbookFlows, TheDeleteModesBoxes)
 {
-    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1), nullptr);
+    ASSERT_NE(OpenBlog(kJunho, u"ajunho", u"이준호", EGuestbookFilter::AllEntries, 1), nullptr);
     const std::size_t before = ServiceCalls().size();
     // Nothing ticked.
     TapTitleRight();
@@ -326,8 +326,7 @@ TEST_F(BlogGuestbookFlows, TheDeleteModesBoxes)
 // A visitor without entries of her own in the year has nothing to delete: any box ends the mode.
 TEST_F(BlogGuestbookFlows, WithNothingToDeleteTheNextBoxEndsTheDeleteMode)
 {
-    ASSERT_NE(OpenBlogAt(kHyunwoo, u"ajunho", u"이준호", 2023, 0, CBlogGuestbookScreen::MODE_OWN_ENTRIES, 1),
-              nullptr);
+    ASSERT_NE(OpenBlogAt(kHyunwoo, u"ajunho", u"이준호", 2023, 0, EGuestbookFilter::OwnEntries, 1), nullptr);
     TapTitleRight();
     EXPECT_EQ(BoxText(), u"삭제할 방명록 글을 선택해주세요");
     Tap(FindByText(u"확인"));
@@ -341,8 +340,7 @@ TEST_F(BlogGuestbookFlows, DeletingAWholeLaterPageShowsThePageBefore)
     for (const char16_t* text : {u"하나", u"둘", u"셋", u"넷", u"다섯"}) {
         ASSERT_NO_FATAL_FAILURE(WriteAs(kJiwoo, u"ajunho", text));
     }
-    ASSERT_NE(OpenBlogAt(kJunho, u"ajunho", u"이준호", 2024, 1, CBlogGuestbookScreen::MODE_ALL_ENTRIES, 1),
-              nullptr);
+    ASSERT_NE(OpenBlogAt(kJunho, u"ajunho", u"이준호", 2024, 1, EGuestbookFilter::AllEntries, 1), nullptr);
     ASSERT_EQ(Entries().size(), 2U);
     for (CGuestbookEntryRow* row : Entries()) {
         Tick(&row->m_deleteBox);
@@ -430,7 +428,7 @@ TEST_F(BlogGuestbookFlows, TheFilterShowsTheMembersOwnEntries)
                    [](CControl* control) { return GetControlText(control) == u"  내가 쓴 방명록"; }));
     CBlogGuestbookScreen* own = BlogSettled();
     ASSERT_NE(own, nullptr);
-    EXPECT_EQ(own->GetMode(), CBlogGuestbookScreen::MODE_OWN_ENTRIES);
+    EXPECT_EQ(own->GetMode(), EGuestbookFilter::OwnEntries);
     EXPECT_EQ(CallsSince(before), (Lines{kSeoyeonMenus, kMinjisOnSeoyeons}));
     EXPECT_EQ(ShownTexts(), BlogServiceTexts(kMinji, u"aseoyeon", kYear, 0, true));
     for (CGuestbookEntryRow* row : Entries()) {
@@ -532,8 +530,8 @@ TEST_F(BlogGuestbookFlows, TheOptionsMenuListsTheBoardsOfTheBlog)
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.name);
-        CBlogGuestbookScreen* guestbook = OpenBlog(*item.member, item.owner, item.ownerName,
-                                                   CBlogGuestbookScreen::MODE_ALL_ENTRIES, item.deleteMode);
+        CBlogGuestbookScreen* guestbook =
+            OpenBlog(*item.member, item.owner, item.ownerName, EGuestbookFilter::AllEntries, item.deleteMode);
         ASSERT_NE(guestbook, nullptr);
         ASSERT_NE(ShowBlogMenu(), nullptr);
         Lines entries;

@@ -27,12 +27,12 @@ struct SState
     const char16_t* ownerName;
     int year; // 0: opened as the blog screens open it (this year's first page)
     int page;
-    int mode;
+    EGuestbookFilter mode;
     int deleteMode;
 };
 
-constexpr int kAll = CBlogGuestbookScreen::MODE_ALL_ENTRIES;
-constexpr int kOwn = CBlogGuestbookScreen::MODE_OWN_ENTRIES;
+constexpr EGuestbookFilter kAll = EGuestbookFilter::AllEntries;
+constexpr EGuestbookFilter kOwn = EGuestbookFilter::OwnEntries;
 
 const SState kVisitor{"visitor", &kMinji, u"aseoyeon", u"박서연", 0, 0, kAll, 0};
 const SState kVisitorSecondPage{"visitor-page-2", &kMinji, u"aseoyeon", u"박서연", 2024, 1, kAll, 0};
