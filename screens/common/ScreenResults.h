@@ -8,9 +8,9 @@
 //                                           [this](const SPickedAddress& picked) { ... });
 //
 // A result is the plain struct the child hands back through its CScreenReturn (ScreenReturn.h);
-// the function takes that struct, never the holder the navigation manager carried it in. Until the
-// album, blog and picker screens hand back theirs that way, a result class derived from CNavArg is
-// taken either way, in the holder or as the argument itself (to go with the last of them).
+// the function takes that struct, never the holder the navigation manager carried it in. An
+// argument class of the shell's (a CNavArg, as the home page is shown again with the shell's
+// CHmydHomeArg) is taken either way, in the holder or as the argument itself.
 //
 // A wait lasts until the screen is next given an argument: a result of the awaited type goes to
 // the awaited function; anything else (none at all when the child was left without a result) ends
