@@ -1,8 +1,8 @@
 #include "screens/common/ChosenPhoto.h"
 
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenBox.h"
 #include "ui/Image.h"
-#include "ui/MessageBoxes.h"
 
 std::unique_ptr<CImage> DecodeChosenPhoto(const CString& path, const PictureSizeRule& shownSize)
 {
@@ -22,5 +22,5 @@ bool AcceptChosenPhoto(const CString& path)
 
 void ShowPhotoRefused()
 {
-    ShowMessageBox(nullptr, nullptr, kPhotoRefusedText, kNoticeTitle, MSGBOX_BUTTONS_OK);
+    ShowNotice({kPhotoRefusedText, kNoticeTitle});
 }
