@@ -57,7 +57,7 @@ CScrollView* ShowDiaryPage(CProgramWindow& program)
 {
     CScreenManager& manager = program.Manager();
     manager.OpenScreen(new CDiaryListScreen({.kind = EDiaryListKind::ById,
-                                             .mode = CDiaryListScreen::MODE_LIST,
+                                             .mode = EDiaryListMode::List,
                                              .ownerId = u"minji",
                                              .ownerName = u"김민지"}),
                        nullptr);

@@ -96,7 +96,7 @@ public:
             manager.OpenScreen(new CGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
         } else {
             manager.OpenScreen(new CDiaryListScreen({.kind = EDiaryListKind::ById,
-                                                     .mode = CDiaryListScreen::MODE_LIST,
+                                                     .mode = EDiaryListMode::List,
                                                      .ownerId = u"minji",
                                                      .ownerName = u"김민지"}),
                                nullptr);

@@ -13,18 +13,18 @@
 
 struct SPhotoBackResult
 {
-    CString ownerId;
-    CString ownerName;
-    CString folderNo;
-    CString itemNo;
-    CString folderName;
-    CString photoTitle;
-    CString photoText;
-    CString pictureUrl;
-    std::vector<BYTE> picture; // the photo's downloaded picture; empty when none had come
-    int page = 1;              // the album list's page the photo was opened from (the comments': their page)
-    CString listFolderNo;      // the folder of the album list the photo was opened from
-    CString ieumId;            // the friends' updates' friend
-    int ieumPage = 1;          // and page
-    bool reselect = false;     // the friends' updates select the update again
+    CString ownerId{};
+    CString ownerName{};
+    CString folderNo{};
+    CString itemNo{};
+    CString folderName{};
+    CString photoTitle{};
+    CString photoText{};
+    CString pictureUrl{};
+    std::vector<BYTE> picture{}; // the photo's downloaded picture; empty when none had come
+    int page = 1;           // the album list's page the photo was opened from (the comments': their page)
+    CString listFolderNo{}; // the folder of the album list the photo was opened from
+    CString ieumId{};       // the friends' updates' friend
+    int ieumPage = 1;       // and page
+    bool reselect = false;  // the friends' updates select the update again
 };

@@ -80,7 +80,7 @@ enum class ELunarSwitch : unsigned char
 };
 struct SDatePickOpening
 {
-    CDateStamp date;
+    CDateStamp date{};
     ECalendar calendar = ECalendar::Solar;
     ELunarSwitch lunarSwitch = ELunarSwitch::Shown;
 };
