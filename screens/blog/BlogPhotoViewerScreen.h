@@ -5,8 +5,8 @@
 //
 // Opened with a photo of the list (its page and its index on the page, the page asked for first),
 // or with one picture of a post (its address, no bottom bar). Shown again without an
-// argument, it asks for its page anew. The list gets its page back (SBlogPhotoListPage); the post
-// button hands back the photo's post (SBlogPhotoPost); a post's picture left with the back button
+// argument, it asks for its page anew. The list gets its page back (its own opening, SBlogThumbnailOpening);
+// the post button hands back the photo's post (SBlogPhotoPost); a post's picture left with the back button
 // hands its post back as an SBlogPictureLeft.
 //
 // Every answer is handled on the UI thread; leaving never waits on a download (the call under way
@@ -31,16 +31,6 @@
 #include <memory>
 #include <utility>
 
-// The page of the photo list the viewer ended on, with the list's owner and menu.
-struct SBlogPhotoListPage
-{
-    CString blogId{};
-    CString ownerName{};
-    CString ownerHomeId{};
-    CString menuNo{};
-    CString menuName{};
-    int page = 1;
-};
 // The post of the photo shown, from the post button.
 struct SBlogPhotoPost
 {
@@ -187,7 +177,7 @@ private:
     bool m_haveList = false;  // the page's answer arrived and is kept in m_pageRequest
     UINT m_downloadTimer = 0; // the running timer's id, 0 when none
 
-    CScreenReturn<SBlogPhotoListPage> m_pageReturn;
+    CScreenReturn<SBlogThumbnailOpening> m_pageReturn;
     CScreenReturn<SBlogPhotoPost> m_postReturn;
     CScreenReturn<SBlogPictureLeft> m_pictureReturn;
     // After the requests: its destructor withdraws a call still running.

@@ -79,7 +79,8 @@ CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
     : CBlogContentScreen(kMenuLook, EBlogOwnTest::BlogIdOnly), CTypedOpening(std::move(opening))
 {
     // The viewer hands back the page it ended on, or the post of its photo.
-    m_results.OnReturn<SBlogPhotoListPage>([this](const SBlogPhotoListPage& page) { TakeListPage(page); });
+    m_results.OnReturn<SBlogThumbnailOpening>(
+        [this](const SBlogThumbnailOpening& page) { TakeOpeningPage(page); });
     m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
 }
 
@@ -129,16 +130,6 @@ void CBlogThumbnailScreen::TakeOpeningPage(const SBlogThumbnailOpening& opening)
     m_menuName = opening.menuName;
     m_menuNo = opening.menuNo;
     m_page = std::max(opening.page, 1);
-}
-
-void CBlogThumbnailScreen::TakeListPage(const SBlogPhotoListPage& page)
-{
-    m_ownerId = page.blogId;
-    m_ownerName = page.ownerName;
-    m_ownerHomeId = page.ownerHomeId;
-    m_menuName = page.menuName;
-    m_menuNo = page.menuNo;
-    m_page = std::max(page.page, 1);
 }
 
 void CBlogThumbnailScreen::TakeMenuPick(const SBlogMenuPickerResult& pick)

@@ -34,7 +34,6 @@
 #include <utility>
 
 struct SBlogMenuPickerResult;
-struct SBlogPhotoListPage;
 struct SBlogPhotoPost;
 class CVerticalPanel;
 
@@ -82,7 +81,6 @@ public:
 private:
     // Opening.
     void TakeOpeningPage(const SBlogThumbnailOpening& opening);
-    void TakeListPage(const SBlogPhotoListPage& page);
     void TakeMenuPick(const SBlogMenuPickerResult& pick);
     void TakeViewerPost(const SBlogPhotoPost& post);
 

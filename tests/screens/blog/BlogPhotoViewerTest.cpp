@@ -126,7 +126,7 @@ protected:
     {
         LogInAs(kMinji);
         m_opener = new CResultReceiverPage;
-        m_opener->Keep<SBlogPhotoListPage>();
+        m_opener->Keep<SBlogThumbnailOpening>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillList(page, index);
         if (!settle) {
@@ -359,7 +359,7 @@ TEST_F(BlogPhotoViewer, StepsAcrossThePagesBothWaysAndHandsThePageBack)
     // The list button hands the page back, marked as returned, with the list's menu and owner.
     TapBar(CBlogPhotoViewerScreen::ID_BOTTOM_BAR, CBlogPhotoViewerScreen::ID_LIST_BUTTON);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
-    const SBlogPhotoListPage* back = m_opener->GetKept<SBlogPhotoListPage>();
+    const SBlogThumbnailOpening* back = m_opener->GetKept<SBlogThumbnailOpening>();
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->page, 1);
     EXPECT_EQ(ToUtf8(back->blogId.Str()), "aseoyeon2");
