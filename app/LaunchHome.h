@@ -1,8 +1,8 @@
 // The home the shell opens with an argument of its own: the navigation manager's home factory
 // (shell/ScreenManager.h), the screen built when the member goes back past the history or a
-// launch opens the home factory's screen, and the home page a notification or a deep link opens
-// (shell/LaunchScreen.h). The shell hands both a bare CNavArg; here the program reads it as the
-// home page's opening, so that no screen casts a navigation argument.
+// launch opens the home factory's screen. The shell hands it a bare CNavArg; the program reads
+// it as the home page's opening (app/LaunchOpenings.h), so that no screen casts a navigation
+// argument.
 #pragma once
 
 class CNavArg;
@@ -12,6 +12,3 @@ class CPage;
 // member's blog home when "TidBlogMe" is set, else the home page the argument names, or the user
 // value's when going back past the history hands no argument.
 CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument);
-// The home page for the shell's CHmydHomeArg; an argument of another type names nobody, and the
-// page ends its opening at once.
-CPage* NewLaunchedHomeScreen(const CNavArg* argument);

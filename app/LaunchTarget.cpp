@@ -1,17 +1,8 @@
 #include "app/LaunchTarget.h"
 
 #include "app/LaunchHome.h"
-#include "screens/album/DiaryItemScreen.h"
-#include "screens/album/DiaryListScreen.h"
-#include "screens/blog/BlogGuestbookOpenings.h"
+#include "app/LaunchOpenings.h"
 
-#include "screens/album/AlbumOpenings.h"
-#include "screens/album/PhotoCommentsScreen.h"
-#include "screens/album/PhotoItemScreen.h"
-#include "screens/blog/BlogOpenings.h"
-#include "screens/common/GuestbookOpenings.h"
-#include "screens/common/KitOpenings.h"
-#include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/login/LoginScreen.h"
 #include "screens/home/login/StartScreen.h"
@@ -20,19 +11,13 @@
 #include "screens/home/news/NotificationScreen.h"
 
 #include "shell/Application.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/DeepLink.h"
-#include "shell/DiaryItemArg.h"
-#include "shell/GuestbookArg.h"
 #include "shell/LaunchScreen.h"
-#include "shell/NavKinds.h"
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -59,108 +44,11 @@ void ShowNotificationQuestion()
     }
 }
 
-// The photo comments a notification line names (a CBoardItemArg); none named, an opening without
-// the photo, which the screen refuses.
-SPhotoCommentsOpening MakeLaunchedCommentsOpening(const CNavArg* argument)
+// The screen for a launch's opening; none when the launch names nothing it opens.
+template <class TOpening>
+CPage* NewLaunchedScreen(const std::optional<TOpening>& opening)
 {
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
-        return {};
-    }
-    SPhotoCommentsOpening opening{.kind = static_cast<EPhotoCommentsKind>(item->m_kind),
-                                  .ownerId = item->m_ownerId,
-                                  .ownerName = item->m_ownerName,
-                                  .folderNo = item->m_folderNo,
-                                  .itemNo = item->m_itemNo,
-                                  .folderName = item->m_folderName,
-                                  .photoTitle = item->m_photoTitle,
-                                  .photoText = item->m_photoText,
-                                  .pictureUrl = item->m_photoPath,
-                                  .page = item->m_page,
-                                  .pageTurned = item->m_pageGiven != 0};
-    if (item->m_photoBytes != nullptr && item->m_photoSize > 0) {
-        opening.picture.assign(item->m_photoBytes, item->m_photoBytes + item->m_photoSize);
-    }
-    return opening;
-}
-
-// The photo a deep link names (a CBoardItemArg, by id); none named, an opening without a photo,
-// which the screen refuses.
-SPhotoItemOpening MakeLaunchedPhotoOpening(const CNavArg* argument)
-{
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
-        return {};
-    }
-    return {.kind = static_cast<EPhotoItemKind>(item->m_kind),
-            .ownerId = item->m_ownerId,
-            .ownerName = item->m_ownerName,
-            .folderNo = item->m_folderNo,
-            .itemNo = item->m_itemNo,
-            .photoTitle = item->m_photoTitle,
-            .folderName = item->m_folderName,
-            .page = item->m_page,
-            .listFolderNo = item->m_listFolderNo,
-            .ieumId = item->m_listText,
-            .ieumPage = item->m_listNumber};
-}
-
-// The post a deep link or a notification names, or a comment notice's post, whose comments open
-// in its place; anything else names no post.
-SBlogPostOpening MakeBlogPostOpening(const CNavArg* argument)
-{
-    if (const auto* post = dynamic_cast<const CBlogPostArg*>(argument)) {
-        return {.kind = EBlogPostKind::Post,
-                .blogId = post->m_ownerId,
-                .postNo = post->m_postNo,
-                .ownerName = post->m_ownerName,
-                .ownerHomeId = post->m_ownerHomeId};
-    }
-    const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr || (item->m_kind != NavKind(EBlogPostKind::FromComment) &&
-                            item->m_kind != NavKind(EBlogPostKind::FromCommentReply))) {
-        return {};
-    }
-    return {.kind = static_cast<EBlogPostKind>(item->m_kind),
-            .blogId = item->m_ownerId,
-            .postNo = item->m_itemNo,
-            .ownerName = item->m_ownerName,
-            .ownerHomeId = item->m_listText};
-}
-
-// The blog a deep link names (a CBlogHomeArg); none named, the member's own blog.
-SBlogHomeOpening BlogHomeOpeningFor(const CNavArg* argument)
-{
-    const auto* home = dynamic_cast<const CBlogHomeArg*>(argument);
-    return home != nullptr ? BlogHomeOpeningOf(*home) : SBlogHomeOpening{};
-}
-
-// The guestbooks take their opening as they are made, from the argument the launch gives (none
-// of its type: no guestbook, and the opening ends).
-SGuestbookOpening GuestbookOpeningFor(const CNavArg* argument)
-{
-    const auto* guestbook = dynamic_cast<const CGuestbookArg*>(argument);
-    return guestbook != nullptr ? GuestbookOpeningOf(*guestbook) : SGuestbookOpening{};
-}
-
-SBlogGuestbookOpening BlogGuestbookOpeningFor(const CNavArg* argument)
-{
-    const auto* post = dynamic_cast<const CBlogPostArg*>(argument);
-    return post != nullptr ? BlogGuestbookOpeningOf(*post) : SBlogGuestbookOpening{};
-}
-
-// The diary list and the diary entry a notification line or a deep link names; a launch that names
-// none opens neither.
-CPage* NewLaunchedDiaryList(const CNavArg* argument)
-{
-    const auto* list = dynamic_cast<const CBoardListArg*>(argument);
-    return list != nullptr ? NewScreen(DiaryListOpeningOf(*list)) : nullptr;
-}
-
-CPage* NewLaunchedDiaryItem(const CNavArg* argument)
-{
-    const auto* entry = dynamic_cast<const CDiaryItemArg*>(argument);
-    return entry != nullptr ? NewScreen(DiaryItemOpeningOf(*entry)) : nullptr;
+    return opening.has_value() ? NewScreen(*opening) : nullptr;
 }
 
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
@@ -178,23 +66,23 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
         return login;
     }
     case ELaunchScreen::Home:
-        return NewLaunchedHomeScreen(argument);
+        return NewScreen(LaunchedHomeOpening(argument));
     case ELaunchScreen::PhotoItem:
-        return NewScreen(MakeLaunchedPhotoOpening(argument));
+        return NewScreen(LaunchedPhotoOpening(argument));
     case ELaunchScreen::PhotoComments:
-        return NewScreen(MakeLaunchedCommentsOpening(argument));
+        return NewScreen(LaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:
-        return NewLaunchedDiaryList(argument);
+        return NewLaunchedScreen(LaunchedDiaryListOpening(argument));
     case ELaunchScreen::DiaryItem:
-        return NewLaunchedDiaryItem(argument);
+        return NewLaunchedScreen(LaunchedDiaryItemOpening(argument));
     case ELaunchScreen::BlogHome:
-        return NewScreen(BlogHomeOpeningFor(argument));
+        return NewScreen(LaunchedBlogHomeOpening(argument));
     case ELaunchScreen::BlogPost:
-        return NewScreen(MakeBlogPostOpening(argument));
+        return NewScreen(LaunchedBlogPostOpening(argument));
     case ELaunchScreen::BlogGuestbook:
-        return NewScreen(BlogGuestbookOpeningFor(argument));
+        return NewScreen(LaunchedBlogGuestbookOpening(argument));
     case ELaunchScreen::Guestbook:
-        return NewScreen(GuestbookOpeningFor(argument));
+        return NewScreen(LaunchedGuestbookOpening(argument));
     case ELaunchScreen::NewComments:
         return new (std::nothrow) CNewCommentsScreen;
     case ELaunchScreen::GuestbookNews:

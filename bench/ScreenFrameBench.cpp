@@ -18,11 +18,8 @@
 
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/GuestbookScreen.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "service/api/RequestManager.h"
-#include "shell/GuestbookArg.h"
-#include "shell/NavKinds.h"
 #include "shell/ShellHost.h"
 #include "ui/ScreenHost.h"
 
@@ -76,13 +73,7 @@ enum EScreen
 class CShownScreen
 {
 public:
-    explicit CShownScreen(EScreen which) : m_which(which)
-    {
-        m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
-        m_guestbookArg.m_ownerId = u"minji";
-        m_guestbookArg.m_ownerName = u"김민지";
-        m_guestbookArg.m_year = GetServiceYear();
-    }
+    explicit CShownScreen(EScreen which) : m_which(which) {}
 
     // False, with the reason given to the run, when the screen did not come up whole.
     bool Open(benchmark::State& state)
@@ -93,7 +84,11 @@ public:
         CScreenManager& manager = m_program.Manager();
         if (m_which == kGuestbook) {
             // Every entry, the guestbook's default mode.
-            manager.OpenScreen(new CGuestbookScreen(GuestbookOpeningOf(m_guestbookArg)), nullptr);
+            manager.OpenScreen(new CGuestbookScreen({.kind = EGuestbookKind::Visit,
+                                                     .ownerId = u"minji",
+                                                     .ownerName = u"김민지",
+                                                     .year = GetServiceYear()}),
+                               nullptr);
         } else {
             manager.OpenScreen(new CDiaryListScreen({.kind = EDiaryListKind::ById,
                                                      .mode = EDiaryListMode::List,
@@ -143,8 +138,6 @@ private:
     }
 
     EScreen m_which;
-    // The arguments outlive the screens that read them.
-    CGuestbookArg m_guestbookArg;
     // The service first: it makes the device the program's pictures are opened from.
     bool m_serviceReady = GetDevice().IsLoggedIn();
     CProgramWindow m_program;

@@ -8,7 +8,6 @@
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
-#include "shell/DiaryItemArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/GuestbookEntryRow.h"
 #include "ui/MessageBox.h"
@@ -112,19 +111,6 @@ int ReadNumber(const CString& text)
 }
 
 } // namespace
-
-SDiaryItemOpening DiaryItemOpeningOf(const CDiaryItemArg& entry)
-{
-    return {.ownerId = entry.m_ownerId,
-            .ownerName = entry.m_ownerName,
-            .folderNo = entry.m_folderNo,
-            .itemNo = entry.m_itemNo,
-            .diaryDate = entry.m_diaryDate,
-            .commentPage = ReadNumber(entry.m_commentPage),
-            .faceCode = entry.m_faceCode,
-            .weatherCode = entry.m_weatherCode,
-            .content = entry.m_content};
-}
 
 CDiaryItemScreen::CDiaryItemScreen(SDiaryItemOpening opening)
     : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)

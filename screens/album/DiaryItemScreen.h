@@ -32,14 +32,9 @@
 
 #include "platform/CString.h"
 
-class CDiaryItemArg;
 class CEntryListPanel;
 class CInputResult;
 class CVerticalPanel;
-
-// The comment page's opening of an entry argument: what a notification line gives, and what the
-// whole entry's list hands back.
-SDiaryItemOpening DiaryItemOpeningOf(const CDiaryItemArg& entry);
 
 class CDiaryItemScreen : public CContentScreen, public CTypedOpening<SDiaryItemOpening>
 {

@@ -79,19 +79,6 @@ bool IsFolderKind(EDiaryListKind kind)
 
 } // namespace
 
-// A deep link and a notification line give a diary list one kind only, which is the list's
-// Launched.
-SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list)
-{
-    return {.kind = EDiaryListKind::Launched,
-            .ownerId = list.m_ownerId,
-            .ownerName = list.m_ownerName,
-            .folderNo = list.m_folderNo,
-            .folderName = list.m_folderName,
-            .itemNo = list.m_itemNo,
-            .page = list.m_page};
-}
-
 CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
     : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
 {

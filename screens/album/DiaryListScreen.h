@@ -29,7 +29,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BoardListArg.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
@@ -50,10 +49,6 @@ class CDiaryListPanel;
 class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
-
-// The diary list's opening of the shell's launch argument, what a notification line or a deep link
-// gives: a translation only, the fields as they come, the kind the list's Launched.
-SDiaryListOpening DiaryListOpeningOf(const CBoardListArg& list);
 
 class CDiaryListScreen : public CContentScreen, public CTypedOpening<SDiaryListOpening>
 {

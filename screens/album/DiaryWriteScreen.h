@@ -20,7 +20,6 @@
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/ComposedPictureResult.h"
-#include "shell/BoardListArg.h"
 
 #include "service/api/DiaryFolderListRequest.h"
 #include "service/api/DiaryWriteRequest.h"

@@ -1,7 +1,6 @@
 #include "screens/album/GuestbookScreen.h"
 
 #include "screens/common/EntryDayGroups.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
 #include "screens/common/ScreenFactory.h"
@@ -10,7 +9,6 @@
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
-#include "shell/GuestbookArg.h"
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/EntryListPanel.h"

@@ -21,7 +21,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/HmydHomeArg.h"
 
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"

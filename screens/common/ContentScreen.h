@@ -22,7 +22,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenBox.h"
-#include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Screen.h"
 

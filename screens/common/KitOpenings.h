@@ -58,13 +58,13 @@ struct SNotificationOpening
 // Whose home page and how it is left. For ById, FromContent, Return (shown again from the album
 // screens), DiaryList, OwnWhenEmpty (no screen opens one yet) and FromContact an empty owner id
 // means the member's own page (the blog's id when "TidBlogMe" is set); the others name the owner.
-// HandBack hands the opener's record back when the member leaves; DeepLink (opened from outside
-// the program) ends the program when left.
+// FromIeumRequest is a requester's page, which leads back to the request; DeepLink (opened from
+// outside the program) ends the program when left.
 enum class EHomeKind : int
 {
     FromIeumUpdates = 6,
     AsGiven = 10,
-    HandBack = 11,
+    FromIeumRequest = 11,
     ById = 12,
     FromContent = 13,
     Return = 16,
@@ -77,7 +77,6 @@ struct SHomeOpening
 {
     EHomeKind kind{};
     CString ownerId{};
-    CNavArg* handBack = nullptr; // not owned: the opener's record (HandBack), which outlives the page
 };
 // The friend list opened from the guestbook news's tab or a content screen's tab (a kind the list
 // does not read: every tab opens it at its start).

@@ -4,7 +4,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/BlogId.h"
 #include "shell/ScreenManager.h"
 
@@ -64,13 +63,4 @@ bool IsMembersMainHome(const CString& id)
 {
     const CString blogHome = ReadSettingValue(u"TidBlogMe");
     return id == (blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome);
-}
-
-SBlogHomeOpening BlogHomeOpeningOf(const CBlogHomeArg& home)
-{
-    // The kind is the sender's number; the blog home keeps what it shows on a kind it does not take.
-    return {.kind = static_cast<EBlogHomeKind>(home.m_kind),
-            .ownerId = home.m_ownerId,
-            .ownerName = home.m_ownerName,
-            .backValue = home.m_backValue};
 }

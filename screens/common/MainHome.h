@@ -6,8 +6,6 @@
 
 #include "platform/CString.h"
 
-class CBlogHomeArg;
-
 enum class EScreenPlace
 {
     OnTop, // over the current screen, which stays in the history
@@ -25,5 +23,3 @@ void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, EBlogHomeKind blo
 void OpenHomePageOf(const CString& memberId, EHomeKind kind);
 // Whether the id is the member's own main home: "TidBlogMe" when set, else "TidOrivoMe".
 bool IsMembersMainHome(const CString& id);
-// The blog home's opening from the shell's record of it (a deep link, a screen going back).
-SBlogHomeOpening BlogHomeOpeningOf(const CBlogHomeArg& home);

@@ -8,9 +8,7 @@
 //                                           [this](const SPickedAddress& picked) { ... });
 //
 // A result is the plain struct the child hands back through its CScreenReturn (ScreenReturn.h);
-// the function takes that struct, never the holder the navigation manager carried it in. An
-// argument class of the shell's (a CNavArg, as the home page is shown again with the shell's
-// CHmydHomeArg) is taken either way, in the holder or as the argument itself.
+// the function takes that struct, never the holder the navigation manager carried it in.
 //
 // A wait lasts until the screen is next given an argument: a result of the awaited type goes to
 // the awaited function; anything else (none at all when the child was left without a result) ends
@@ -70,6 +68,8 @@ private:
     template <class TArg>
     static TTaker MakeTaker(THandler<TArg> handler)
     {
+        static_assert(!std::is_base_of_v<CNavArg, TArg>,
+                      "a result is a plain struct, not a navigation argument");
         return [handler = std::move(handler)](const CNavArg* argument) {
             const TArg* typed = Unwrap<TArg>(argument);
             if (typed == nullptr) {
@@ -83,14 +83,8 @@ private:
     template <class TArg>
     static const TArg* Unwrap(const CNavArg* argument)
     {
-        if (const auto* held = dynamic_cast<const CResultArg<TArg>*>(argument)) {
-            return &held->m_result;
-        }
-        if constexpr (std::is_base_of_v<CNavArg, TArg>) {
-            return dynamic_cast<const TArg*>(argument);
-        } else {
-            return nullptr;
-        }
+        const auto* held = dynamic_cast<const CResultArg<TArg>*>(argument);
+        return held != nullptr ? &held->m_result : nullptr;
     }
     static int OpenChild(CPage* child, CNavArg* argument);
 

@@ -1,6 +1,6 @@
-// The home the shell asks for with an argument of its own: the home factory's screen and the home
-// page a launch opens, read from the shell's CHmydHomeArg. The screens are stand-ins in the kit's
-// screen registry that record what they were made for.
+// The home the shell asks for with an argument of its own: the home factory's screen, read from
+// the shell's CHmydHomeArg. The screens are stand-ins in the kit's screen registry that record
+// what they were made for.
 #include "ProbePage.h"
 
 #include "app/LaunchHome.h"
@@ -22,7 +22,6 @@
 namespace {
 
 std::vector<std::string> g_made;
-const CNavArg* g_handBack = nullptr;
 
 CPage* MakeNews(SNotificationOpening opening)
 {
@@ -34,7 +33,6 @@ CPage* MakeHome(SHomeOpening opening)
 {
     g_made.push_back("home kind=" + std::to_string(NavKind(opening.kind)) +
                      " owner=" + ToUtf8(opening.ownerId.Str()));
-    g_handBack = opening.handBack;
     return new CProbePage;
 }
 
@@ -50,7 +48,6 @@ protected:
     void SetUp() override
     {
         g_made.clear();
-        g_handBack = nullptr;
         m_installedNews = RegisterScreen(&MakeNews);
         m_installedHome = RegisterScreen(&MakeHome);
         m_installedBlogHome = RegisterScreen(&MakeBlogHome);
@@ -93,17 +90,13 @@ TEST_F(LaunchHome, GoingBackPastTheHistoryOpensTheUserValuesHomePage)
     EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, nullptr)), "home kind=92 owner=seoyeon");
 }
 
-// The argument a back past the history hands takes the user value's place, its hand-back record
-// included.
+// The argument the factory is handed takes the user value's place.
 TEST_F(LaunchHome, AHomeArgumentGivenTakesTheUserValuesPlace)
 {
-    CNavArg record;
     CHmydHomeArg argument;
-    argument.m_kind = NavKind(EHomeKind::HandBack);
+    argument.m_kind = NAVKIND_HOME_DEEP_LINK;
     argument.m_ownerId = u"junho";
-    argument.m_backArg = &record;
-    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=11 owner=junho");
-    EXPECT_EQ(g_handBack, &record);
+    EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=92 owner=junho");
 }
 
 // An argument of another type names nobody: the page's opening is empty, and it ends at once.
@@ -112,10 +105,6 @@ TEST_F(LaunchHome, AnArgumentOfAnotherTypeNamesNobody)
     CNavArg argument;
     argument.m_kind = NAVKIND_BY_ID;
     EXPECT_EQ(Made(CreateHomeScreen(&m_deepLink, &argument)), "home kind=0 owner=");
-    g_made.clear();
-    EXPECT_EQ(Made(NewLaunchedHomeScreen(&argument)), "home kind=0 owner=");
-    g_made.clear();
-    EXPECT_EQ(Made(NewLaunchedHomeScreen(nullptr)), "home kind=0 owner=");
 }
 
 TEST_F(LaunchHome, AMemberWhoseMainHomeIsTheBlogGetsTheBlogHome)
@@ -125,14 +114,6 @@ TEST_F(LaunchHome, AMemberWhoseMainHomeIsTheBlogGetsTheBlogHome)
     g_made.clear();
     // Without a user value the news still come first.
     EXPECT_EQ(Made(CreateHomeScreen(nullptr, nullptr)), "news kind=0");
-}
-
-TEST_F(LaunchHome, ALaunchOpensTheHomePageItsArgumentNames)
-{
-    CHmydHomeArg argument;
-    argument.m_kind = NAVKIND_DIARY_LIST;
-    argument.m_ownerId = u"minji";
-    EXPECT_EQ(Made(NewLaunchedHomeScreen(&argument)), "home kind=35 owner=minji");
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "screens/CallRecords.h"
 #include "screens/ResultReceiverPage.h"
 #include "screens/ScreenTest.h"
-#include "screens/blog/BlogGuestbookOpenings.h"
 
 #include "screens/album/AlbumListScreen.h"
 #include "screens/album/AlbumOpenings.h"
@@ -27,17 +26,8 @@
 #include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
-#include "shell/ContactSaveArg.h"
-#include "shell/DiaryItemArg.h"
-#include "shell/GuestbookArg.h"
-#include "shell/NavKinds.h"
 #include "ui/ScreenHost.h"
 #include "ui/TitleBar.h"
 #include "ui/ViewerBar.h"
@@ -198,11 +188,7 @@ struct SScreen
 class FaultRun : public CScreenTest, public testing::WithParamInterface<std::tuple<SScreen, SFault>>
 {
 public:
-    // The arguments the screens are opened with, alive as long as the screens.
-    CGuestbookArg m_guestbookArg;
-    CBoardItemArg m_itemArg;
-    CBlogPostArg m_postArg;
-    CContactSaveArg m_saveArg;
+    // The opening the diary item is opened with, alive as long as the screen.
     SDiaryItemOpening m_diaryOpening;
     CString m_number; // of the entry, photo or post the screen shows
 
@@ -249,17 +235,6 @@ public:
         }
         EXPECT_FALSE(test.m_number.IsEmpty()) << "no photo 봄 전시회 in the album";
         return ToUtf8(test.m_number);
-    }
-    // The photo FindPhoto found, as its album opens it (the kind says who opens it).
-    void FillPhoto(int kind)
-    {
-        m_itemArg.Clear();
-        m_itemArg.m_kind = kind;
-        m_itemArg.m_ownerId = u"jiwoo";
-        m_itemArg.m_ownerName = u"정지우";
-        m_itemArg.m_folderNo = u"7";
-        m_itemArg.m_folderName = u"전시회";
-        m_itemArg.m_itemNo = m_number;
     }
     // The number of 이준호's post "토요일 아침 산책" (a comment and its reply) in his menu 3, as
     // the member's post list gives it.
@@ -367,11 +342,9 @@ const SScreen kScreens[] = {
      "hmyd.svc/jiwoo/visitbook",
      u"CGuestbookScreen",
      [](FaultRun& test) {
-         test.m_guestbookArg.Clear();
-         test.m_guestbookArg.m_kind = NavKind(EGuestbookKind::Visit);
-         test.m_guestbookArg.m_ownerId = u"jiwoo";
-         test.m_guestbookArg.m_ownerName = u"정지우";
-         test.Open(new CGuestbookScreen(GuestbookOpeningOf(test.m_guestbookArg)), nullptr);
+         test.Open(new CGuestbookScreen(
+                       {.kind = EGuestbookKind::Visit, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+                   nullptr);
      },
      {Page(u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요."), Boxed(kServiceUnavailableTwoLineText),
       Page(u"방명록이 닫혀 있습니다."), Page(u"방명록이 닫혀 있습니다."), kBlockedScreen,
@@ -445,11 +418,9 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon/visitbook",
      u"CBlogGuestbookScreen",
      [](FaultRun& test) {
-         test.m_postArg.Clear();
-         test.m_postArg.m_kind = NavKind(EBlogGuestbookKind::Blog);
-         test.m_postArg.m_ownerId = u"aseoyeon";
-         test.m_postArg.m_ownerName = u"박서연";
-         test.Open(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(test.m_postArg)), nullptr);
+         test.Open(new CBlogGuestbookScreen(
+                       {.kind = EBlogGuestbookKind::Blog, .ownerId = u"aseoyeon", .ownerName = u"박서연"}),
+                   nullptr);
      },
      {Page(u"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요."),
       Boxed(u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]",
@@ -533,14 +504,13 @@ const SScreen kScreens[] = {
      [](FaultRun& test) { return "hmyd.svc/jiwoo/photo/folder/7/item/" + FaultRun::FindPhoto(test); },
      u"CPhotoItemScreen",
      [](FaultRun& test) {
-         test.FillPhoto(NavKind(EPhotoItemKind::FromAlbumList));
-         const CBoardItemArg& photo = test.m_itemArg;
+         // The photo FindPhoto found, as its album opens it.
          test.Open(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
-                                               .ownerId = photo.m_ownerId,
-                                               .ownerName = photo.m_ownerName,
-                                               .folderNo = photo.m_folderNo,
-                                               .itemNo = photo.m_itemNo,
-                                               .folderName = photo.m_folderName,
+                                               .ownerId = u"jiwoo",
+                                               .ownerName = u"정지우",
+                                               .folderNo = u"7",
+                                               .itemNo = test.m_number,
+                                               .folderName = u"전시회",
                                                .page = 1,
                                                .listFolderNo = u"7"}),
                    nullptr);
@@ -556,14 +526,12 @@ const SScreen kScreens[] = {
      u"CPhotoCommentsScreen",
      [](FaultRun& test) {
          // As the news open it: the photo first, then its comments.
-         test.FillPhoto(NavKind(EPhotoCommentsKind::FromCommentNews));
-         const CBoardItemArg& photo = test.m_itemArg;
          test.OpenThroughTimers(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
-                                                                .ownerId = photo.m_ownerId,
-                                                                .ownerName = photo.m_ownerName,
-                                                                .folderNo = photo.m_folderNo,
-                                                                .itemNo = photo.m_itemNo,
-                                                                .folderName = photo.m_folderName}),
+                                                                .ownerId = u"jiwoo",
+                                                                .ownerName = u"정지우",
+                                                                .folderNo = u"7",
+                                                                .itemNo = test.m_number,
+                                                                .folderName = u"전시회"}),
                                 nullptr);
      },
      // No comment at all: back to the photo. The failures with no word of their own end on the

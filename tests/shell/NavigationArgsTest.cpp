@@ -1,25 +1,15 @@
 // The shell's navigation arguments: what Clear resets and what a refilled argument keeps.
-#include "shell/BlogBoardArg.h"
-#include "shell/BlogFolderArg.h"
 #include "shell/BlogHomeArg.h"
-#include "shell/BlogPhotoArg.h"
 #include "shell/BlogPostArg.h"
 #include "shell/BoardItemArg.h"
 #include "shell/BoardListArg.h"
 #include "shell/DiaryItemArg.h"
 #include "shell/GuestbookArg.h"
 #include "shell/HmydHomeArg.h"
-#include "shell/IeumListArg.h"
-#include "shell/ServiceBlockArg.h"
-
-#include "service/xml/HomeMainResult.h"
 
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
-#include <type_traits>
 
 namespace {
 
@@ -88,25 +78,12 @@ TEST(NavigationArgs, BoardListClearEmptiesEveryTextAndStartsAtTheFirstPage)
     }
 }
 
-TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
+TEST(NavigationArgs, HomeAndBlogPostClearEverything)
 {
     CHmydHomeArg home;
     home.m_ownerId = u"a1";
-    home.m_ownerName = u"t";
-    home.m_backArg = &home;
-    home.m_homeData = std::make_shared<CHomeMainResult>();
-    home.m_backValue = 3;
     static_cast<CNavArg&>(home).Clear();
-    EXPECT_TRUE(home.m_ownerId.IsEmpty() && home.m_ownerName.IsEmpty());
-    EXPECT_EQ(home.m_backArg, nullptr);
-    EXPECT_EQ(home.m_homeData, nullptr);
-    EXPECT_EQ(home.m_backValue, 0);
-
-    CServiceBlockArg block;
-    block.m_blockCode = u"B1";
-    block.m_imagePath = u"http://x/c.jpg";
-    static_cast<CNavArg&>(block).Clear();
-    EXPECT_TRUE(block.m_blockCode.IsEmpty() && block.m_imagePath.IsEmpty());
+    EXPECT_TRUE(home.m_ownerId.IsEmpty());
 
     CBlogPostArg post;
     post.m_ownerId = post.m_postNo = post.m_ownerName = post.m_ownerHomeId = post.m_menuNo = u"p";
@@ -120,30 +97,20 @@ TEST(NavigationArgs, HomeServiceBlockAndBlogPostClearEverything)
 TEST(NavigationArgs, BlogHomeGuestbookAndDiaryItemClearKeepTheKind)
 {
     CBlogHomeArg blog;
-    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_ownerName.IsEmpty() && blog.m_ownerHomeId.IsEmpty());
-    EXPECT_EQ(blog.m_backValue, 0);
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty());
     blog.m_kind = 54;
-    blog.m_ownerId = blog.m_ownerName = blog.m_ownerHomeId = u"b";
-    blog.m_backValue = 3;
+    blog.m_ownerId = u"b";
     static_cast<CNavArg&>(blog).Clear();
-    EXPECT_TRUE(blog.m_ownerId.IsEmpty() && blog.m_ownerName.IsEmpty() && blog.m_ownerHomeId.IsEmpty());
-    EXPECT_EQ(blog.m_backValue, 0);
+    EXPECT_TRUE(blog.m_ownerId.IsEmpty());
     EXPECT_EQ(blog.m_kind, 54);
 
     CGuestbookArg guestbook;
     guestbook.m_kind = 13;
-    guestbook.m_ownerId = guestbook.m_ownerName = guestbook.m_ownerHomeId = u"g";
+    guestbook.m_ownerId = guestbook.m_ownerName = u"g";
     guestbook.m_year = 2026;
-    guestbook.m_page = 2;
-    guestbook.m_writeAtOnce = 1;
-    guestbook.m_homeData = std::make_shared<CHomeMainResult>();
     static_cast<CNavArg&>(guestbook).Clear();
-    EXPECT_TRUE(guestbook.m_ownerId.IsEmpty() && guestbook.m_ownerName.IsEmpty() &&
-                guestbook.m_ownerHomeId.IsEmpty());
+    EXPECT_TRUE(guestbook.m_ownerId.IsEmpty() && guestbook.m_ownerName.IsEmpty());
     EXPECT_EQ(guestbook.m_year, 0);
-    EXPECT_EQ(guestbook.m_page, 0);
-    EXPECT_EQ(guestbook.m_writeAtOnce, 0);
-    EXPECT_EQ(guestbook.m_homeData, nullptr);
     EXPECT_EQ(guestbook.m_kind, 13);
 
     CDiaryItemArg diary;
@@ -159,104 +126,6 @@ TEST(NavigationArgs, BlogHomeGuestbookAndDiaryItemClearKeepTheKind)
     EXPECT_EQ(diary.m_faceCode, 0);
     EXPECT_EQ(diary.m_weatherCode, 0);
     EXPECT_EQ(diary.m_kind, 7);
-}
-
-TEST(NavigationArgs, IeumListStartsAtTheFirstPageAndClearKeepsTheKnownGroups)
-{
-    CIeumListArg list;
-    EXPECT_EQ(list.m_group, 0);
-    EXPECT_EQ(list.m_page, 1);
-    EXPECT_EQ(list.m_firstStripPage, 1); // read by the list even when the opener leaves it
-    EXPECT_EQ(list.m_groups.GetSize(), 0);
-    CIeumGroup group;
-    group.group_number = u"2";
-    group.group_name = u"친구";
-    list.m_groups.Add(group);
-    list.m_kind = 13;
-    list.m_group = 2;
-    list.m_page = 4;
-    list.m_firstStripPage = 0;
-    static_cast<CNavArg&>(list).Clear();
-    EXPECT_EQ(list.m_group, 0);
-    EXPECT_EQ(list.m_page, 1);
-    EXPECT_EQ(list.m_firstStripPage, 0);
-    ASSERT_EQ(list.m_groups.GetSize(), 1);
-    EXPECT_EQ(list.m_groups[0].group_name, CString(u"친구"));
-    EXPECT_EQ(list.m_kind, 13);
-}
-
-// The blog's boards: Clear asks for the first page of the whole menu (the folder list's page is
-// 0) and keeps the kind.
-TEST(NavigationArgs, BlogBoardAndFolderClearEveryTextAndResetThePage)
-{
-    // Two types: a screen tells them apart by their class.
-    static_assert(!std::is_same_v<CBlogBoardArg, CBlogFolderArg>);
-    CBlogBoardArg board;
-    EXPECT_EQ(board.m_page, 1);
-    const auto boardTexts = {&CBlogBoardArg::m_ownerId,    &CBlogBoardArg::m_menuNo,
-                             &CBlogBoardArg::m_menuName,   &CBlogBoardArg::m_folderNo,
-                             &CBlogBoardArg::m_folderName, &CBlogBoardArg::m_ownerName,
-                             &CBlogBoardArg::m_ownerHomeId};
-    FillTexts(board, boardTexts);
-    board.m_page = 7;
-    board.m_kind = 64;
-    static_cast<CNavArg&>(board).Clear();
-    for (CString CBlogBoardArg::*text : boardTexts) {
-        EXPECT_TRUE((board.*text).IsEmpty());
-    }
-    EXPECT_EQ(board.m_page, 1);
-    EXPECT_EQ(board.m_kind, 64);
-
-    CBlogFolderArg folder;
-    EXPECT_EQ(folder.m_page, 0);
-    const auto folderTexts = {&CBlogFolderArg::m_ownerId,    &CBlogFolderArg::m_menuNo,
-                              &CBlogFolderArg::m_menuName,   &CBlogFolderArg::m_folderNo,
-                              &CBlogFolderArg::m_folderName, &CBlogFolderArg::m_ownerName,
-                              &CBlogFolderArg::m_ownerHomeId};
-    FillTexts(folder, folderTexts);
-    folder.m_page = 3;
-    folder.m_kind = 54;
-    static_cast<CNavArg&>(folder).Clear();
-    for (CString CBlogFolderArg::*text : folderTexts) {
-        EXPECT_TRUE((folder.*text).IsEmpty());
-    }
-    EXPECT_EQ(folder.m_page, 0);
-    EXPECT_EQ(folder.m_kind, 54);
-}
-
-// A blog photo: Clear names the first page and no return; the post, the picture, the owner name,
-// the photo index and the embedded record keep what was stored last.
-TEST(NavigationArgs, BlogPhotoClearResetsTheListAndKeepsThePhoto)
-{
-    CBlogPhotoArg photo;
-    EXPECT_EQ(photo.m_page, 1);
-    EXPECT_EQ(photo.m_returned, 0);
-    const auto cleared = {&CBlogPhotoArg::m_ownerId, &CBlogPhotoArg::m_perPage, &CBlogPhotoArg::m_ownerHomeId,
-                          &CBlogPhotoArg::m_menuNo, &CBlogPhotoArg::m_menuName};
-    const auto kept = {&CBlogPhotoArg::m_spare1,    &CBlogPhotoArg::m_postNo,
-                       &CBlogPhotoArg::m_spare2,    &CBlogPhotoArg::m_postTitle,
-                       &CBlogPhotoArg::m_ownerName, &CBlogPhotoArg::m_pictureUrl};
-    FillTexts(photo, cleared);
-    FillTexts(photo, kept);
-    photo.m_page = 4;
-    photo.m_returned = 1;
-    photo.m_photoIndex = 11;
-    photo.m_photoItem.post_title = u"바다";
-    photo.m_photoItem.post_seq = u"31";
-    photo.m_kind = 63;
-    static_cast<CNavArg&>(photo).Clear();
-    for (CString CBlogPhotoArg::*text : cleared) {
-        EXPECT_TRUE((photo.*text).IsEmpty());
-    }
-    for (CString CBlogPhotoArg::*text : kept) {
-        EXPECT_EQ(photo.*text, CString(u"x"));
-    }
-    EXPECT_EQ(photo.m_page, 1);
-    EXPECT_EQ(photo.m_returned, 0);
-    EXPECT_EQ(photo.m_photoIndex, 11);
-    EXPECT_EQ(photo.m_photoItem.post_title, CString(u"바다"));
-    EXPECT_EQ(photo.m_photoItem.post_seq, CString(u"31"));
-    EXPECT_EQ(photo.m_kind, 63);
 }
 
 } // namespace

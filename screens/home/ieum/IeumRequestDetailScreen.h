@@ -14,7 +14,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/HomeOpenings.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -79,7 +78,7 @@ public:
     // The requester's home page the member visits; leaving it comes back here.
     SHomeOpening GetRequesterHome() const
     {
-        return {.kind = EHomeKind::HandBack, .ownerId = GetOpening().requesterId};
+        return {.kind = EHomeKind::FromIeumRequest, .ownerId = GetOpening().requesterId};
     }
     int GetPopup() const { return m_popup; }
     int GetControlCount() const { return m_controls.GetCount(); }

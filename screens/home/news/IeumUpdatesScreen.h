@@ -16,8 +16,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"

@@ -42,11 +42,8 @@ constexpr int kSaveRowImage = 758;
 
 CContactFriendScreen::CContactFriendScreen(SContactFriendOpening opening) : CTypedOpening(std::move(opening))
 {
-    m_results.OnReturn<CHmydHomeArg>([this](const CHmydHomeArg& home) {
-        TakeOwner({.kind = static_cast<EContactFriendKind>(home.m_kind),
-                   .ownerId = home.m_ownerId,
-                   .homeData = home.m_homeData});
-    });
+    m_results.OnReturn<SContactFriendOpening>(
+        [this](const SContactFriendOpening& owner) { TakeOwner(owner); });
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
 }

@@ -17,7 +17,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/home/HomeOpenings.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -81,7 +80,7 @@ public:
     void Release() override;
     // The timer between the two calls: the home-page call goes out.
     void OnTimer(UINT id) override;
-    // Takes the owner from the opening, or from a CHmydHomeArg the screen is shown again with, of
+    // Takes the owner from the opening, or from the opening the screen is shown again with, of
     // either kind (any other argument, or none, keeps the owner of the last opening) and loads;
     // without an owner the opening ends at once.
     void OnArgs(CNavArg* argument) override;

@@ -10,7 +10,6 @@
 #include "screens/common/SettingValue.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
@@ -79,9 +78,6 @@ void CHomeScreen::Release()
 
 CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening))
 {
-    // The album screens' home buttons and the like show the page again with the shell's record.
-    m_results.OnReturn<CHmydHomeArg>(
-        [this](const CHmydHomeArg& home) { ShowHome(TakeHome(ReadHomeOpening(home)) != 0); });
     // The album and diary lists and the photo opened by id go back to the page as it would be opened.
     m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowHome(TakeHome(home) != 0); });
 }
@@ -103,7 +99,7 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
         break;
     case EHomeKind::FromIeumUpdates:
     case EHomeKind::AsGiven:
-    case EHomeKind::HandBack:
+    case EHomeKind::FromIeumRequest:
         m_ownerId = home.ownerId;
         break;
     case EHomeKind::DeepLink:
@@ -114,7 +110,6 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
         return 0;
     }
     m_argKind = static_cast<int>(home.kind);
-    m_backArg = home.handBack;
     return 1;
 }
 
@@ -206,7 +201,7 @@ void CHomeScreen::Leave()
         EndProgram();
         return;
     }
-    GetScreenManager()->GoBack(0, m_argKind == NavKind(EHomeKind::HandBack) ? m_backArg : nullptr);
+    GetScreenManager()->GoBack(0, nullptr);
 }
 
 void CHomeScreen::OpenGuestbook()
@@ -288,12 +283,6 @@ void CHomeScreen::OnOwnTab(int /*tab*/)
     if (m_ownerId != me) {
         RequestMainId(me);
     }
-}
-
-SHomeOpening ReadHomeOpening(const CHmydHomeArg& home)
-{
-    return {
-        .kind = static_cast<EHomeKind>(home.m_kind), .ownerId = home.m_ownerId, .handBack = home.m_backArg};
 }
 
 CPage* CreateHomeScreen(SHomeOpening opening)

@@ -3,7 +3,7 @@
 // story, the recent posts, the logout button on the member's own page and the four-tab bar.
 //
 // Opened for an owner (the kind says whose page and how to leave it; see TakeHome), shown again
-// with nothing or with a CHmydHomeArg of the same kinds (ReadHomeOpening); either way it loads the
+// with nothing or with an SHomeOpening (the lists going back to the page); either way it loads the
 // page from the home-page main call and builds it when the answer is there, or ends the transition
 // with a notice. The board access check (a photo-story picture) and the main-id call (the own-home
 // tab on another member's page) serve its commands. Every answer is handled on the UI thread.
@@ -28,7 +28,6 @@
 #include <vector>
 
 class CContainer;
-class CHmydHomeArg;
 class CHomeNewsItem;
 class CLabel;
 class CScrollView;
@@ -159,15 +158,9 @@ private:
     // One entry per recent-post row, in row order, so that a row of another kind never shifts
     // what the rows after it open.
     std::vector<ENewsKind> m_rowKinds;
-    // Not owned: the record of an opener of kind EHomeKind::HandBack, handed back on leaving.
-    CNavArg* m_backArg = nullptr;
     int m_deepLink = 0;
 
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};
 };
-
-// The home page's opening as the shell's record gives it (a deep link, a notification, the home
-// factory's user value, a screen handing the page back).
-SHomeOpening ReadHomeOpening(const CHmydHomeArg& home);

@@ -4,7 +4,6 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/DiaryFolderScreen.h"
-#include "shell/BoardListArg.h"
 #include "shell/NavKinds.h"
 
 #include "screens/common/ScreenFactory.h"

@@ -11,8 +11,6 @@
 #include "screens/album/DiaryListScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/KitOpenings.h"
-#include "shell/BoardListArg.h"
-#include "shell/DiaryItemArg.h"
 #include "shell/DiaryPhotoRow.h"
 #include "shell/NavKinds.h"
 #include "ui/DiaryListPanel.h"

@@ -15,8 +15,6 @@
 #include "service/api/DiaryItemRequest.h"
 #include "service/api/DiaryListRequest.h"
 #include "service/api/DownloadRequest.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/DateTimeText.h"
 #include "shell/NavKinds.h"
 #include "ui/CheckBoxRow.h"

@@ -52,10 +52,7 @@ protected:
     // Jiwoo's guestbook opened over the test's page while the fault stands.
     void OpenJiwoos(const SMember& member)
     {
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(EGuestbookKind::Visit);
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
+        m_opening = {.kind = EGuestbookKind::Visit, .ownerId = u"jiwoo", .ownerName = u"정지우"};
         Manager().OpenScreen(NewGuestbook(), nullptr);
         Pump();
     }

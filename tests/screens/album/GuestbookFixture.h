@@ -9,10 +9,8 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/GuestbookScreen.h"
-#include "screens/common/GuestbookOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/GuestbookArg.h"
 #include "shell/NavKinds.h"
 
 #include "service/api/GuestbookListRequest.h"
@@ -44,19 +42,14 @@ protected:
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(kind);
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        m_argument.m_year = year;
-        m_argument.m_page = page;
+        m_opening = {.kind = kind, .ownerId = ownerId, .ownerName = ownerName, .year = year, .page = page};
         EXPECT_TRUE(OpenAndSettle(NewGuestbook(mode, deleteMode), nullptr));
         return Guestbook();
     }
-    // A guestbook screen made with the opening the argument gives (as its openers make it).
+    // A guestbook screen made with the test's opening, in the mode.
     CGuestbookScreen* NewGuestbook(EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
-        SGuestbookOpening opening = GuestbookOpeningOf(m_argument);
+        SGuestbookOpening opening = m_opening;
         opening.mode = mode;
         opening.deleteMode = deleteMode != 0;
         return new CGuestbookScreen(std::move(opening));
@@ -169,5 +162,5 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    CGuestbookArg m_argument;                // the opener's, alive as long as the screens
+    SGuestbookOpening m_opening;             // the guestbook's, as its opener fills it
 };

@@ -10,7 +10,6 @@
 #include "screens/common/ResultArg.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputResult.h"
-#include "shell/BlogHomeArg.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/PageNavigator.h"
 
@@ -263,12 +262,11 @@ TEST_F(GuestbookFlows, TheWritingFormOnArrivalAndWhatLeavingItLeads)
         ASSERT_TRUE(OpenAndSettle(first, nullptr, EOpen::Alone));
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(arrival.kind);
-        m_argument.m_ownerId = u"jiwoo";
-        m_argument.m_ownerName = u"정지우";
-        m_argument.m_year = kYear;
-        m_argument.m_writeAtOnce = arrival.writeAtOnce;
+        m_opening = {.kind = arrival.kind,
+                     .ownerId = u"jiwoo",
+                     .ownerName = u"정지우",
+                     .year = kYear,
+                     .writeAtOnce = arrival.writeAtOnce != 0};
         const std::size_t calls = ServiceCalls().size();
         Manager().OpenScreen(NewGuestbook(), nullptr);
         if (!arrival.form) {
@@ -298,11 +296,8 @@ TEST_F(GuestbookFlows, AnEntryWrittenFromTheFormOnArrivalShowsInTheList)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EGuestbookKind::Birthday);
-    m_argument.m_ownerId = u"jiwoo";
-    m_argument.m_ownerName = u"정지우";
-    m_argument.m_writeAtOnce = 1;
+    m_opening = {
+        .kind = EGuestbookKind::Birthday, .ownerId = u"jiwoo", .ownerName = u"정지우", .writeAtOnce = true};
     const std::size_t calls = ServiceCalls().size();
     Manager().OpenScreen(NewGuestbook(), nullptr);
     TypeAndSend(u"지우야 생일 축하해!");
@@ -623,9 +618,7 @@ TEST_F(GuestbookFlows, AnOpeningItDoesNotTakeEndsTheOpening)
     LogInAs(kMinji);
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-    m_argument.Clear();
-    m_argument.m_kind = 77;
-    m_argument.m_ownerId = u"jiwoo";
+    m_opening = {.kind = static_cast<EGuestbookKind>(77), .ownerId = u"jiwoo"};
     const std::size_t calls = ServiceCalls().size();
     Manager().OpenScreen(NewGuestbook(), nullptr);
     ASSERT_TRUE(WaitForRequests());

@@ -10,9 +10,6 @@
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"
 #include "screens/home/page/HomeScreen.h"
-#include "shell/BlogHomeArg.h"
-#include "shell/BoardItemArg.h"
-#include "shell/BoardListArg.h"
 #include "shell/SettingsStore.h"
 #include "ui/TextButton.h"
 

@@ -7,7 +7,6 @@
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
-#include "shell/BoardListArg.h"
 #include "ui/EditFieldRow.h"
 #include "ui/ScreenHost.h"
 #include "ui/TabBar.h"

@@ -7,7 +7,6 @@
 
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogOpenings.h"
-#include "shell/BoardItemArg.h"
 #include "ui/CheckBox.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"

@@ -5,7 +5,6 @@
 #include "BlogGuestbookFixture.h"
 
 #include "screens/BusyRequestManager.h"
-#include "screens/blog/BlogGuestbookOpenings.h"
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOpenings.h"
@@ -41,11 +40,10 @@ protected:
     // Seoyeon's blog guestbook opened over a page of the test's own while the fault stands.
     void OpenSeoyeons()
     {
-        m_postArgument.Clear();
-        m_postArgument.m_kind = NavKind(EBlogGuestbookKind::Blog);
-        m_postArgument.m_ownerId = u"aseoyeon";
-        m_postArgument.m_ownerName = u"박서연";
-        Manager().OpenScreen(new CBlogGuestbookScreen(BlogGuestbookOpeningOf(m_postArgument)), nullptr);
+        Manager().OpenScreen(
+            new CBlogGuestbookScreen(
+                {.kind = EBlogGuestbookKind::Blog, .ownerId = u"aseoyeon", .ownerName = u"박서연"}),
+            nullptr);
         Pump();
     }
     // A page of the test's own as the only screen.

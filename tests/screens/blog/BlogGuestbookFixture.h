@@ -6,10 +6,8 @@
 
 #include "../album/GuestbookFixture.h"
 
-#include "screens/blog/BlogGuestbookOpenings.h"
 #include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogOpenings.h"
-#include "shell/BlogPostArg.h"
 
 #include "service/api/BlogGuestbookListRequest.h"
 #include "service/api/BlogGuestbookWriteRequest.h"
@@ -21,21 +19,19 @@
 class CBlogGuestbookFixture : public CGuestbookFixture
 {
 protected:
-    // The member's blog guestbook of the owner, opened over a page of the test's own (with a
-    // CBlogPostArg of kind 54, as the blog screens open it).
+    // The member's blog guestbook of the owner, opened over a page of the test's own (as the blog
+    // screens open it).
     CBlogGuestbookScreen* OpenBlog(const SMember& member, const char16_t* ownerId, const char16_t* ownerName,
                                    EGuestbookFilter mode = EGuestbookFilter::AllEntries, int deleteMode = 0)
     {
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_postArgument.Clear();
-        m_postArgument.m_kind = NavKind(EBlogGuestbookKind::Blog);
-        m_postArgument.m_ownerId = ownerId;
-        m_postArgument.m_ownerName = ownerName;
-        m_postArgument.m_ownerHomeId = ownerId[0] == u'a' ? ownerId + 1 : ownerId;
-        EXPECT_TRUE(OpenAndSettle(NewBlogGuestbook(BlogGuestbookOpeningOf(m_postArgument), mode, deleteMode),
-                                  nullptr));
+        const SBlogGuestbookOpening opening{.kind = EBlogGuestbookKind::Blog,
+                                            .ownerId = ownerId,
+                                            .ownerName = ownerName,
+                                            .ownerHomeId = ownerId[0] == u'a' ? ownerId + 1 : ownerId};
+        EXPECT_TRUE(OpenAndSettle(NewBlogGuestbook(opening, mode, deleteMode), nullptr));
         return BlogGuestbook();
     }
     // The same at a year and a page (the guestbook's own argument of a reopening).
@@ -46,14 +42,12 @@ protected:
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        m_argument.Clear();
-        m_argument.m_kind = NavKind(EBlogGuestbookKind::Page);
-        m_argument.m_ownerId = ownerId;
-        m_argument.m_ownerName = ownerName;
-        m_argument.m_year = year;
-        m_argument.m_page = page;
-        EXPECT_TRUE(
-            OpenAndSettle(NewBlogGuestbook(BlogGuestbookOpeningOf(m_argument), mode, deleteMode), nullptr));
+        const SBlogGuestbookOpening opening{.kind = EBlogGuestbookKind::Page,
+                                            .ownerId = ownerId,
+                                            .ownerName = ownerName,
+                                            .year = year,
+                                            .page = page};
+        EXPECT_TRUE(OpenAndSettle(NewBlogGuestbook(opening, mode, deleteMode), nullptr));
         return BlogGuestbook();
     }
     // A blog guestbook screen made with the opening, in the mode.
@@ -150,6 +144,4 @@ protected:
         Tap(FindByText(u"확인"));
         return BlogSettled();
     }
-
-    CBlogPostArg m_postArgument; // the opener's, alive as long as the screens
 };

@@ -7,7 +7,6 @@
 
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/KitOpenings.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/BlogMenuButton.h"
 #include "ui/Label.h"

@@ -7,7 +7,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/Logout.h"
-#include "shell/BlogPostArg.h"
 #include "ui/MessageBox.h"
 
 #include <gtest/gtest.h>

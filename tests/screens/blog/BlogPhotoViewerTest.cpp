@@ -6,8 +6,6 @@
 
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
-#include "shell/BlogPhotoArg.h"
-#include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"

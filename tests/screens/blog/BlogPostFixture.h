@@ -9,7 +9,6 @@
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "service/api/RequestManager.h"
-#include "shell/BlogPostArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScreenHost.h"
 #include "ui/ScrollView.h"

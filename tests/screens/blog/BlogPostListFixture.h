@@ -8,7 +8,6 @@
 
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostListScreen.h"
-#include "shell/BlogBoardArg.h"
 #include "shell/NavKinds.h"
 #include "ui/BlogPostTextRow.h"
 #include "ui/PopupMenu.h"

@@ -11,8 +11,6 @@
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/BlogPostArg.h"
-#include "shell/BoardItemArg.h"
 #include "ui/CountBadge.h"
 #include "ui/FontTable.h"
 #include "ui/Label.h"

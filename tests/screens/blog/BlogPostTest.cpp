@@ -11,8 +11,6 @@
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/AnswerPolicy.h"
 #include "service/http/HttpClient.h"
-#include "shell/BlogPhotoArg.h"
-#include "shell/BoardItemArg.h"
 #include "support/Patience.h"
 #include "ui/CountBadge.h"
 #include "ui/harness/UiTestWindow.h"

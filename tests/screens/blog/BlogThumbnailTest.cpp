@@ -13,7 +13,6 @@
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
-#include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
 #include "ui/PopupMenu.h"

@@ -11,7 +11,6 @@
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/ScreenFactory.h"
 #include "service/api/BlogPostRequest.h"
-#include "shell/BlogPostArg.h"
 #include "ui/ScrollView.h"
 #include "ui/TextBox.h"
 #include "ui/TextButton.h"

@@ -9,7 +9,6 @@
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
-#include "shell/BlogPhotoArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"

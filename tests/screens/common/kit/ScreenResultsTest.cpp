@@ -32,14 +32,6 @@ CResultArg<TResult> Hold(TResult result)
     return held;
 }
 
-// A result class of the old kind, the argument itself (the album and blog screens' until they hand
-// back plain structs).
-class CLegacyResult : public CNavArg
-{
-public:
-    int m_value = 0;
-};
-
 class ScreenResults : public CKitTest
 {
 protected:
@@ -168,23 +160,21 @@ TEST_F(ScreenResults, ARefusedChildIsAwaitedByNoOne)
     EXPECT_EQ(TopPage(), receiver);
 }
 
-TEST_F(ScreenResults, AResultStructIsTakenOnlyInItsHolderAndAnOldResultClassAsItself)
+// Only the holder of a result's own type reaches its function: a holder of another type and a
+// navigation argument of the shell's (however it is filled) go to none.
+TEST_F(ScreenResults, AResultIsTakenOnlyInAHolderOfItsType)
 {
     CReceivingPage* receiver = OpenReceiver();
-    std::vector<int> legacy;
     std::vector<int> numbers;
-    receiver->m_results.OnReturn<CLegacyResult>(
-        [&legacy](const CLegacyResult& given) { legacy.push_back(given.m_value); });
     receiver->m_results.OnReturn<SNumberResult>(
         [&numbers](const SNumberResult& given) { numbers.push_back(given.number); });
-    CLegacyResult old;
-    old.m_value = 4;
+    CNavArg shellArgument;
+    shellArgument.m_kind = 5;
     CResultArg<SNumberResult> five = Hold(SNumberResult{5});
     CResultArg<STextResult> text = Hold(STextResult{"다른 형"});
-    EXPECT_TRUE(receiver->m_results.Deliver(&old));
+    EXPECT_FALSE(receiver->m_results.Deliver(&shellArgument));
     EXPECT_TRUE(receiver->m_results.Deliver(&five));
     EXPECT_FALSE(receiver->m_results.Deliver(&text)) << "no function takes a text";
-    EXPECT_EQ(legacy, std::vector<int>{4});
     EXPECT_EQ(numbers, std::vector<int>{5});
 }
 

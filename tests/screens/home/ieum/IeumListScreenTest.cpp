@@ -14,7 +14,6 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/SnapUploadPrompt.h"
 #include "screens/home/ieum/IeumListScreen.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/IeumListRow.h"
 #include "shell/ProgramLaunch.h"
 #include "ui/EditField.h"

@@ -9,7 +9,6 @@
 #include "screens/home/news/NewsNavigation.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeChoiceScreen.h"
-#include "shell/BlogHomeArg.h"
 #include "ui/CommentEntryRow.h"
 #include "ui/CommentListPanel.h"
 #include "ui/ScreenHost.h"

@@ -8,7 +8,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/KitOpenings.h"
 
-#include "shell/BlogHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/Container.h"
 #include "ui/ScrollView.h"

@@ -13,7 +13,6 @@
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "screens/writing/forms/InputFormScreen.h"
-#include "shell/BlogHomeArg.h"
 #include "shell/DateTimeText.h"
 #include "ui/NotifyPostRow.h"
 #include "ui/TabBar.h"

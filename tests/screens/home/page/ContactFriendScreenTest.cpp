@@ -31,6 +31,7 @@
 #include "support/Printers.h"
 
 #include "screens/common/KitOpenings.h"
+#include "screens/common/ResultArg.h"
 #include "screens/home/friends/ContactFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +55,7 @@ class ContactFriendScreen : public CContactFixture
 public:
     CContactFriendScreen* OpenFor(const char16_t* ownerId, EContactFriendKind kind = EContactFriendKind::ById)
     {
-        auto* screen =
-            new CContactFriendScreen({.kind = kind, .ownerId = ownerId, .homeData = m_argument.m_homeData});
+        auto* screen = new CContactFriendScreen({.kind = kind, .ownerId = ownerId, .homeData = m_homeData});
         EXPECT_TRUE(OpenAndSettle(screen, nullptr));
         return TopPage() == screen ? screen : nullptr;
     }
@@ -131,7 +131,8 @@ public:
     }
     CPage* ScreenBelowTop() { return Manager().GetHistoryAt(Manager().GetHistoryCount() - 1); }
 
-    CHmydHomeArg m_argument;
+    std::shared_ptr<const CHomeMainResult> m_homeData; // what the opener hands over
+    CResultArg<SContactFriendOpening> m_shownAgain;    // the opening the screen is shown again with
 };
 
 struct SPageCase
@@ -325,7 +326,7 @@ TEST_F(ContactFriendScreen, TheGuestbookOpensWithTheArgumentOfItsEntry)
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
-        m_argument.m_homeData = item.given;
+        m_homeData = item.given;
         CContactFriendScreen* screen = OpenFor(u"jiwoo");
         ASSERT_NE(screen, nullptr);
         if (item.fromMenu) {
@@ -472,10 +473,8 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
     Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
     Settle();
     ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
-    m_argument.Clear();
-    m_argument.m_kind = NavKind(EContactFriendKind::FromGuestbook);
-    m_argument.m_ownerId = u"hyunwoo";
-    Manager().GoBack(0, &m_argument);
+    m_shownAgain.m_result = {.kind = EContactFriendKind::FromGuestbook, .ownerId = u"hyunwoo"};
+    Manager().GoBack(0, &m_shownAgain);
     Settle();
     ASSERT_EQ(TopPage(), screen);
     EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");
@@ -487,9 +486,8 @@ TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefor
     // An argument of another kind keeps the owner and loads again.
     Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
     Settle();
-    m_argument.m_kind = NAVKIND_FROM_CONTENT;
-    m_argument.m_ownerId = u"jiwoo";
-    Manager().GoBack(0, &m_argument);
+    m_shownAgain.m_result = {.kind = static_cast<EContactFriendKind>(13), .ownerId = u"jiwoo"};
+    Manager().GoBack(0, &m_shownAgain);
     Settle();
     ASSERT_EQ(TopPage(), screen);
     EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");

@@ -10,7 +10,6 @@
 
 #include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
-#include "shell/HmydHomeArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ScrollView.h"
 

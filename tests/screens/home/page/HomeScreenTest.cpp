@@ -11,7 +11,6 @@
 #include "screens/home/ieum/IeumListScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/ContactFriendScreen.h"
-#include "shell/GuestbookArg.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
 #include "ui/PhotoMosaicPanel.h"
@@ -573,7 +572,7 @@ const SKindCase kKinds[] = {
     {EHomeKind::ById, &kJunho, u"", "GET /hmyd.svc/ajunho/main"},
     {EHomeKind::FromContact, &kMinji, u"", "GET /hmyd.svc/minji/main"},
     {EHomeKind::OwnWhenEmpty, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
-    {EHomeKind::HandBack, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
+    {EHomeKind::FromIeumRequest, &kMinji, u"seoyeon", "GET /hmyd.svc/seoyeon/main"},
     {static_cast<EHomeKind>(77), &kMinji, u"seoyeon", nullptr},
 };
 
@@ -602,33 +601,22 @@ TEST_F(HomePage, TheArgumentsKindChoosesTheOwner)
     }
 }
 
-// Kind 11 hands the opener's record back when the member leaves; other kinds hand nothing.
-TEST_F(HomePage, TheBackButtonHandsBackOnlyWhatAKindElevenOpenerGave)
+// Leaving the page goes back to the opener with nothing, whichever kind opened it: a friend
+// request's page leads back to the request, which keeps its own.
+TEST_F(HomePage, TheBackButtonGoesBackWithNothing)
 {
     LogInAs(kMinji);
     CResultReceiverPage* below = OpenReceiver();
-    below->Keep<CHmydHomeArg>();
-    CHmydHomeArg record; // stands for the friend request the opener showed
-    record.m_kind = NavKind(EHomeKind::FromContact);
-    record.m_ownerId = u"the-request";
-    for (EHomeKind kind : {EHomeKind::HandBack, EHomeKind::ById}) {
+    for (EHomeKind kind : {EHomeKind::FromIeumRequest, EHomeKind::ById}) {
         SCOPED_TRACE(NavKind(kind));
-        Manager().OpenScreen(new CHomeScreen({.kind = kind, .ownerId = u"seoyeon", .handBack = &record}),
-                             nullptr);
+        Manager().OpenScreen(new CHomeScreen({.kind = kind, .ownerId = u"seoyeon"}), nullptr);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_NE(Home(), nullptr);
         const std::size_t args = below->GetReceived().size();
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CHomeScreen::kTitleBarId)));
         ASSERT_TRUE(WaitFor([&] { return TopPage() == below; }));
         ASSERT_EQ(below->GetReceived().size(), args + 1);
-        if (kind == EHomeKind::HandBack) {
-            EXPECT_EQ(below->GetLast()->argumentClass, &typeid(CHmydHomeArg));
-            EXPECT_EQ(below->GetLast()->kind, NavKind(EHomeKind::FromContact));
-            ASSERT_NE(below->GetKept<CHmydHomeArg>(), nullptr);
-            EXPECT_EQ(below->GetKept<CHmydHomeArg>()->m_ownerId, CString(u"the-request"));
-        } else {
-            EXPECT_EQ(below->GetLast()->argumentClass, nullptr);
-        }
+        EXPECT_EQ(below->GetLast()->argumentClass, nullptr);
     }
 }
 
