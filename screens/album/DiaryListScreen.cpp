@@ -3,7 +3,7 @@
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
-#include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/IeumUpdatesOpening.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"

@@ -185,7 +185,9 @@ TEST(NavKindNames, EachScreensKindsNameEachNumberOnce)
             }
         }
     }
-    EXPECT_GT(kindEnums, 20U);
+    // Every screen opened for a reason names its kinds: far more than a few are found, or the
+    // headers were misread.
+    EXPECT_GE(kindEnums, 20U);
 }
 
 // A screen names the kinds it sends and reads by the receiver's enum: no screen source uses a

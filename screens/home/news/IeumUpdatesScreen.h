@@ -9,7 +9,7 @@
 // shows the friend page its predecessor handed it.
 #pragma once
 
-#include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/IeumUpdatesOpening.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/PhotoBackResult.h"

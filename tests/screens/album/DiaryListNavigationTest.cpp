@@ -9,7 +9,7 @@
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/GuestbookScreen.h"
 #include "screens/album/PhotoViewerScreen.h"
-#include "screens/common/IeumUpdatesArg.h"
+#include "screens/common/IeumUpdatesOpening.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
