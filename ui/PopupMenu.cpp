@@ -84,7 +84,7 @@ bool CPopupMenu::HasRow(int item) const
 
 CControl* CPopupMenu::HoldRows()
 {
-    if (m_rows.GetHeight() <= GetHeight()) {
+    if (m_cutToFit == 0 || m_rows.GetHeight() <= GetHeight()) {
         return &m_rows;
     }
     m_scroll.Create(kScrollViewId, 0, 0, m_itemWidth, GetHeight());

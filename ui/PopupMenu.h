@@ -1,8 +1,9 @@
 // CPopupMenu: a screen's options menu, a column of text rows over the current screen with their
 // own first-row, middle-row and last-row backgrounds. Choosing a row closes the menu first and
 // then reports the item. Items naming "Snap 업로드" or "연락하기" keep their index but get no row,
-// and the menu's top edge comes down by one row for each. When the rows are taller than the
-// menu's rectangle (an opener that cut the menu to fit the screen), they scroll inside it.
+// and the menu's top edge comes down by one row for each. Rows taller than the menu's rectangle
+// make the page grow down to hold them, unless the opener cut the menu to fit the screen
+// (m_cutToFit): then they scroll inside it.
 //
 // The opener sets it up (SetRect, SetItemSize or LoadItemImages, then AddItem), writes the
 // callback and user value, and opens it with the navigation manager's OpenOverlay.
@@ -45,6 +46,7 @@ public:
     CImage* m_firstImages[2] = {};  // not owned
     CImage* m_lastImages[2] = {};   // not owned
     int m_hiddenItems[2] = {-1, -1};
+    int m_cutToFit = 0; // 1: the opener cut the rectangle to the screen, the rows scroll in it
 
 protected:
     bool HasRow(int item) const override;

@@ -454,11 +454,10 @@ std::span<const SOwnerEntry> CDiaryItemScreen::GetOwnerEntries() const
 
 int CDiaryItemScreen::GetPlannedMenuRows() const
 {
-    // A row for each entry, the hidden ones too, as every content screen plans its menu: another
-    // member's diary has nine. Planned as eight (y = height - 593, 512 high), the two hidden
-    // entries would take two rows off its top and leave its seven rows the room of six: the
-    // logout, last, would fall out of the menu, over the tab bar or out of view.
-    return IsOwnPage() ? 7 : 9;
+    // Seven rows on the member's own diary, eight on another member's: its two hidden entries take
+    // two rows off the top, and the menu grows down to hold its seven rows, the logout last, over
+    // the tab bar.
+    return IsOwnPage() ? 7 : 8;
 }
 
 const SLogoutTexts& CDiaryItemScreen::GetLogoutTexts() const

@@ -16,13 +16,15 @@
 namespace {
 
 // A menu reaching above the screen keeps its bottom edge and is cut to the whole rows that fit
-// below the screen's top.
-void FitOnScreen(RECT& rect, int rowHeight)
+// below the screen's top; its rows then scroll inside it.
+void FitOnScreen(CPopupMenu& menu, int rowHeight)
 {
+    RECT& rect = menu.m_popupRect;
     if (rect.top >= 0 || rowHeight <= 0) {
         return;
     }
     rect.top = rect.bottom - rect.bottom / rowHeight * rowHeight;
+    menu.m_cutToFit = 1;
 }
 
 } // namespace
@@ -62,7 +64,7 @@ void COptionsMenu::Show(int screenHeight, int plannedRows, int bottomGap, int ro
     for (const SEntry& entry : m_entries) {
         menu->AddItem(entry.text.GetString());
     }
-    FitOnScreen(menu->m_popupRect, rowHeight);
+    FitOnScreen(*menu, rowHeight);
     menu->m_callback = &COptionsMenu::OnItem;
     menu->m_user = m_link.GetUserValue();
     GetScreenManager()->OpenOverlay(menu, nullptr);

@@ -132,6 +132,8 @@ protected:
         for (const char16_t* item : items) {
             menu->AddItem(item);
         }
+        // A menu given fewer rows than its items stands for one its opener cut to fit the screen.
+        menu->m_cutToFit = rows > 0 ? 1 : 0;
         menu->m_callback = &OnMenuChosen;
         menu->m_user = &m_choices;
         Manager().OpenOverlay(menu, nullptr);
@@ -215,6 +217,29 @@ TEST_F(Popups, MenuShorterThanItsRowsScrollsThemAndEveryRowCanBeChosen)
     Tap(300, 100 + 3 * 64 - 10); // the last row, at the bottom
     EXPECT_EQ(m_choices.items, (std::vector<int>{0, 7}));
     EXPECT_FALSE(Manager().HasOverlay());
+}
+
+// A menu its opener did not cut grows down to hold rows taller than its rectangle: two hidden
+// items bring its top down two rows, the rows it shows stand below it, the last one to tap.
+TEST_F(Popups, MenuNotCutGrowsDownToHoldItsRows)
+{
+    auto* menu = new CPopupMenu();
+    menu->SetRect(200, 100, 272, 64 * 4);
+    menu->LoadItemImages();
+    for (const char16_t* item : {u"가", u"연락하기", u"나", u"Snap 업로드", u"다", u"라"}) {
+        menu->AddItem(item);
+    }
+    menu->m_callback = &OnMenuChosen;
+    menu->m_user = &m_choices;
+    Manager().OpenOverlay(menu, nullptr);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(menu->m_popupRect.top, 100 + 2 * 64);
+    EXPECT_EQ(menu->m_popupRect.bottom, 100 + 4 * 64);
+    EXPECT_EQ(menu->FindChild(CPopupMenu::kScrollViewId), &menu->m_rows);
+    EXPECT_EQ(menu->m_rect.top, 100 + 2 * 64);
+    EXPECT_EQ(menu->m_rect.bottom, 100 + 6 * 64);
+    Tap(300, 100 + 6 * 64 - 10); // "라", below the rectangle it was given
+    EXPECT_EQ(m_choices.items, std::vector<int>{5});
 }
 
 // A menu its rows fit keeps them in place, without a scroll view.

@@ -751,25 +751,38 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
 }
 
-// The menu stands at x 204, 272 wide, its foot 81 pixels above the screen's, a row planned for
-// each entry (seven on the member's own diary, nine on another member's); its top comes down a row
-// for each entry it does not show ("Snap 업로드", and "연락하기" on another member's diary). Every
-// row it shows stands in it, the logout last, none out of view.
+// The menu stands at x 204, 272 wide: on the member's own diary at height - 529, 448 high, on
+// another member's at height - 593, 512 high; its top comes down a row for each entry it does not
+// show ("Snap 업로드", and "연락하기" on another member's diary), and the page grows down to hold the
+// rows it shows: on another member's diary the logout, last, stands at height - 81 to height - 17
+// and is there to tap.
 TEST_F(DiaryItemFrame, TheMenuHoldsEveryRowItShows)
 {
+    using Edges = std::array<LONG, 4>;
     struct SCase
     {
         const char* name;
         const SMember* member;
-        int plannedRows;
-        int hiddenRows;
+        Edges menu;    // the rectangle the menu was given, its top come down for the hidden rows
+        Edges page;    // the page that holds its rows
+        int rows;      // the rows it shows
+        int logoutTop; // the logout row, last
     };
+    const int height = 748;
     const SCase cases[] = {
-        {"own", &kJiwoo, 7, 1},
-        {"others", &kMinji, 9, 2},
+        {"own",
+         &kJiwoo,
+         {204, height - 529 + 64, 476, height - 81},
+         {204, height - 465, 476, height - 81},
+         6,
+         height - 145},
+        {"others",
+         &kMinji,
+         {204, height - 593 + 2 * 64, 476, height - 81},
+         {204, height - 465, 476, height - 17},
+         7,
+         height - 81},
     };
-    const int rowHeight = 64;
-    const int foot = 748 - 81;
     for (const SCase& item : cases) {
         SCOPED_TRACE(item.name);
         LogInAs(*item.member);
@@ -780,16 +793,20 @@ TEST_F(DiaryItemFrame, TheMenuHoldsEveryRowItShows)
         Tap(tabs->GetTab(3));
         auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
         ASSERT_NE(menu, nullptr);
-        const RECT& shown = menu->m_popupRect;
-        using Edges = std::array<LONG, 4>;
-        EXPECT_EQ((Edges{shown.left, shown.top, shown.right, shown.bottom}),
-                  (Edges{204, foot - (item.plannedRows - item.hiddenRows) * rowHeight, 204 + 272, foot}));
-        const int rows = item.plannedRows - item.hiddenRows;
-        ASSERT_EQ(menu->m_rows.GetRowCount(), rows);
-        EXPECT_LE(menu->m_rows.GetHeight(), menu->GetHeight());
-        EXPECT_EQ(GetControlText(menu->m_rows.GetRow(rows - 1)), u"  로그아웃");
+        const RECT& given = menu->m_popupRect;
+        EXPECT_EQ((Edges{given.left, given.top, given.right, given.bottom}), item.menu);
+        const RECT& page = menu->m_rect;
+        EXPECT_EQ((Edges{page.left, page.top, page.right, page.bottom}), item.page);
+        ASSERT_EQ(menu->m_rows.GetRowCount(), item.rows);
+        EXPECT_EQ(menu->m_rows.GetHeight(), menu->GetHeight());
+        CControl* logout = menu->m_rows.GetRow(item.rows - 1);
+        EXPECT_EQ(GetControlText(logout), u"  로그아웃");
+        EXPECT_EQ(page.top + logout->m_rect.top, item.logoutTop);
         Shoot(std::string("diary-item-menu-") + item.name);
-        TapAt(40, 300);
+        TapAt(300, item.logoutTop + 32);
+        ASSERT_NE(Box(), nullptr) << "the logout row takes the tap";
+        EXPECT_EQ(BoxText(), kAutoLoginOffWords);
+        Tap(FindByText(u"아니오"));
     }
 }
 
