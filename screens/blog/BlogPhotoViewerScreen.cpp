@@ -36,11 +36,10 @@ constexpr SAnswerRow kViewerAnswers[] = {
      .close = EBoxClose::GoesBack},
 };
 
-// The post button's own picture, captioned for what it does ("글보기"). Not the picture of the album
-// viewer's button at the same place (587, 588): that one reads "닫기" with the close sign, and a
-// member told "close" by a button that opens the photo's post would not find the post by it.
-constexpr int kImagePostButton = 585;
-constexpr int kImagePostButtonPressed = 586;
+// The post button wears the picture of the album viewer's close button at the same place: a sign
+// for leaving the full-size photo for the page under it, which the post button does too.
+constexpr int kImagePostButton = 587;
+constexpr int kImagePostButtonPressed = 588;
 
 constexpr SViewerButton kTopButtons[] = {
     {CBlogPhotoViewerScreen::ID_BACK_BUTTON, {15, 15, 15 + 79, 15 + 54}, kBackButtonImages, kUndecodedColor},

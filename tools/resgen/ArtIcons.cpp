@@ -333,6 +333,16 @@ void Close(const CGrid& g)
     g.Line(19.0f, 5.0f, 5.0f, 19.0f, 3.2f);
 }
 
+// Four corners turned inward: leaving the full-size view for the page under it.
+void LeaveView(const CGrid& g)
+{
+    const float width = 2.8f;
+    g.Stroke({3.0f, 9.0f, 9.0f, 9.0f, 9.0f, 3.0f}, width);
+    g.Stroke({15.0f, 3.0f, 15.0f, 9.0f, 21.0f, 9.0f}, width);
+    g.Stroke({3.0f, 15.0f, 9.0f, 15.0f, 9.0f, 21.0f}, width);
+    g.Stroke({21.0f, 15.0f, 15.0f, 15.0f, 15.0f, 21.0f}, width);
+}
+
 void ChevronLeft(const CGrid& g)
 {
     g.Stroke({15.0f, 4.5f, 7.5f, 12.0f, 15.0f, 19.5f}, 3.4f);
@@ -435,18 +445,18 @@ using IconFunction = void (*)(const CGrid&);
 const std::map<std::string, IconFunction, std::less<>>& GetIcons()
 {
     static const std::map<std::string, IconFunction, std::less<>> icons{
-        {"bell", Bell},           {"blog", Blog},         {"blog2", Blog2},     {"house", House},
-        {"home", House},          {"people", People},     {"upload", Upload},   {"menu", Menu},
-        {"plus", Plus},           {"minus", Minus},       {"trash", Trash},     {"backspace", Backspace},
-        {"left", ArrowLeft},      {"right", ArrowRight},  {"return", Return},   {"pen", Pen},
-        {"star", StarIcon},       {"eraser", Eraser},     {"check", Check},     {"list", ListIcon},
-        {"play", Play},           {"photo", Photo},       {"photos", Photos},   {"camera", Camera},
-        {"mail", Mail},           {"sms", Sms},           {"phone", PhoneIcon}, {"contacts", Contacts},
-        {"guestbook", Guestbook}, {"diary", Diary},       {"grid", Grid},       {"close", Close},
-        {"prev", ChevronLeft},    {"next", ChevronRight}, {"first", First},     {"last", Last},
-        {"magnifier", Magnifier}, {"folder", Folder},     {"folders", Folders}, {"document", Document},
-        {"warning", Warning},     {"heart", Heart},       {"cloud", Cloud},     {"lock", Lock},
-        {"reply", Reply},         {"sun", Sun},
+        {"bell", Bell},           {"blog", Blog},         {"blog2", Blog2},         {"house", House},
+        {"home", House},          {"people", People},     {"upload", Upload},       {"menu", Menu},
+        {"plus", Plus},           {"minus", Minus},       {"trash", Trash},         {"backspace", Backspace},
+        {"left", ArrowLeft},      {"right", ArrowRight},  {"return", Return},       {"pen", Pen},
+        {"star", StarIcon},       {"eraser", Eraser},     {"check", Check},         {"list", ListIcon},
+        {"play", Play},           {"photo", Photo},       {"photos", Photos},       {"camera", Camera},
+        {"mail", Mail},           {"sms", Sms},           {"phone", PhoneIcon},     {"contacts", Contacts},
+        {"guestbook", Guestbook}, {"diary", Diary},       {"grid", Grid},           {"close", Close},
+        {"prev", ChevronLeft},    {"next", ChevronRight}, {"first", First},         {"last", Last},
+        {"magnifier", Magnifier}, {"folder", Folder},     {"folders", Folders},     {"document", Document},
+        {"warning", Warning},     {"heart", Heart},       {"cloud", Cloud},         {"lock", Lock},
+        {"reply", Reply},         {"sun", Sun},           {"leaveview", LeaveView},
     };
     return icons;
 }

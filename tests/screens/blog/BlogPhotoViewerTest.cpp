@@ -268,7 +268,7 @@ TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)
     EXPECT_EQ(bars, (std::vector<std::string>{
                         "CViewerBar 1 (0,0,480,81) \"\" #0",
                         "  CImageButton 2 (15,15,94,69) \"\" #179",
-                        "  CImageButton 1 (387,15,466,69) \"\" #585",
+                        "  CImageButton 1 (387,15,466,69) \"\" #587",
                         "CViewerBar 2 (0,667,480,748) \"\" #0",
                         "  CImageButton 100 (14,14,116,68) \"\" #625",
                         "  CImageButton 101 (188,14,290,68) \"\" #621",
@@ -439,16 +439,16 @@ TEST_F(BlogPhotoViewer, APostsPictureShownAgainFetchesThePictureNotAPage)
     EXPECT_EQ(TextOf(viewer->GetPhotoRect()), "(90,274,390,474)");
 }
 
-TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromTheCaptionedPostButton)
+TEST_F(BlogPhotoViewer, APostsPictureOpensItsPostFromThePostButton)
 {
     ASSERT_NE(OpenOnPostPicture(), nullptr);
-    // The post button wears its own picture ("글보기"), not the album viewer's close (587).
+    // The post button wears the picture of the album viewer's close button (587, 588).
     const std::vector<std::string> tree = DumpTree(TopPage());
     const std::vector<std::string> bar(tree.end() - 3, tree.end());
     EXPECT_EQ(bar, (std::vector<std::string>{
                        "CViewerBar 1 (0,0,480,81) \"\" #0",
                        "  CImageButton 2 (15,15,94,69) \"\" #179",
-                       "  CImageButton 1 (387,15,466,69) \"\" #585",
+                       "  CImageButton 1 (387,15,466,69) \"\" #587",
                    }));
     m_opener->Keep<SBlogPhotoPost>();
     TapBar(CBlogPhotoViewerScreen::ID_TOP_BAR, CBlogPhotoViewerScreen::ID_POST_BUTTON);

@@ -256,7 +256,33 @@ TEST(Rendering, DarkButtonCaptionsStayInsideTheButton)
         }
         EXPECT_GT(inked, 0);
     }
-    EXPECT_GE(captioned, 10);
+    EXPECT_GE(captioned, 6); // the bottom bars' three buttons, normal and pressed
+}
+
+// The viewers' top-right button (the album viewer's close, the blog viewer's post) is one picture
+// for both: a sign drawn in its middle and no caption.
+TEST(Rendering, TheViewersTopRightButtonIsASignWithoutACaption)
+{
+    CCatalogue catalogue;
+    std::string error;
+    ASSERT_TRUE(catalogue.Load(ORIVO_RESGEN_CATALOGUE, &error)) << error;
+    CImageRenderer renderer(catalogue, GetText());
+    for (const int id : {587, 588}) {
+        SCOPED_TRACE(id);
+        const SImageRow* row = catalogue.Find(id);
+        ASSERT_NE(nullptr, row);
+        EXPECT_TRUE(row->text.empty());
+        SImageRow bare = *row;
+        bare.art = "darkbutton";
+        const CCanvas picture = renderer.Render(*row, &error);
+        const CCanvas plain = renderer.Render(bare, &error);
+        int inked = 0;
+        for (int x = 0; x < row->width; ++x) {
+            inked +=
+                picture.GetPixel(x, row->height / 2 - 6) == plain.GetPixel(x, row->height / 2 - 6) ? 0 : 1;
+        }
+        EXPECT_GT(inked, 0) << "the sign is drawn";
+    }
 }
 
 TEST(Rendering, UnknownRecipesAreReported)
