@@ -188,9 +188,8 @@ void CBlogPostListScreen::OnMain()
     OpenProfile();
 }
 
-// The comments are told the owner's name, as from a row's badge: they label the owner's blog home
-// and boards in their menu with it and hand it on, so that without it the menu's entries would
-// name nobody ("    블로그 홈").
+// The comments opened after a first comment are told the blog, the post and the owner's home id,
+// not the owner's name: their menu then names no owner ("    블로그 홈").
 void CBlogPostListScreen::OpenCommentsAfterWriting()
 {
     GetScreenManager()->CompleteTransition();
@@ -199,7 +198,6 @@ void CBlogPostListScreen::OpenCommentsAfterWriting()
         NewScreen(SBlogCommentsOpening{
             .kind = EBlogCommentsKind::FromPost,
             .ownerId = m_ownerId,
-            .ownerName = m_ownerName,
             .ownerHomeId = m_ownerHomeId,
             .postNo = m_commentPostNo,
             .postTitle = m_commentPostTitle,

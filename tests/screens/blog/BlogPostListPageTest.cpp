@@ -5,6 +5,7 @@
 
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogFolderScreen.h"
+#include "screens/common/OptionsMenu.h"
 #include "screens/common/ResultArg.h"
 
 #include "screens/blog/BlogOpenings.h"
@@ -15,6 +16,8 @@
 #include "ui/FontTable.h"
 #include "ui/Label.h"
 #include "ui/PageNavigator.h"
+#include "ui/PopupMenu.h"
+#include "ui/TabBar.h"
 #include "ui/TextWrapping.h"
 
 #include <gtest/gtest.h>
@@ -408,13 +411,21 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_EQ(calls[calls.size() - 2].rfind("POST /blog.svc/aseoyeon/board/", 0), 0U)
         << calls[calls.size() - 2];
     EXPECT_NE(calls.back().find("/comment/list?pageno=1&perpage=9"), std::string::npos) << calls.back();
-    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+    auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
     EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromPost));
     EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
-    // Told the owner's name too, as from a badge with comments: the menu names the owner's blog.
-    EXPECT_EQ(comments->GetOwnerName(), CString(u"주인"));
+    // Not told the owner's name: their menu's blog home names no owner.
+    EXPECT_TRUE(comments->GetOwnerName().IsEmpty());
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogCommentsScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(3));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(dynamic_cast<CPopupMenu*>(TopPage()), nullptr);
+    COptionsMenu& menu = comments->GetOptionsMenu();
+    ASSERT_GT(menu.GetEntryCount(), 1);
+    EXPECT_EQ(ToUtf8(menu.GetEntryText(1).Str()), "    블로그 홈");
     // The reply permission is the write answer's "response_detail" (the local service answers 0),
     // not the post's comment permission (4, which offered the "+").
     EXPECT_EQ(comments->GetReplyPermission(), EBlogReplyPermission::None);
