@@ -10,9 +10,9 @@
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/NotificationLauncher.h"
+#include "shell/PortraitWindow.h"
 #include "shell/SettingsStore.h"
 
-#include "platform/DisplaySettings.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
 #include "platform/Window.h"
@@ -23,29 +23,10 @@ constexpr const WCHAR* kRunKey = u"RunMobileOrivo";
 constexpr const WCHAR* kBillingPopupKey = u"BillingPopupClose";
 constexpr const WCHAR* kFalse = u"False";
 
-void ForcePortrait()
-{
-    DEVMODEW mode{};
-    mode.dmSize = sizeof(DEVMODEW);
-    mode.dmFields = DM_DISPLAYORIENTATION;
-    mode.dmDisplayOrientation = DMDO_0;
-    ChangeDisplaySettingsEx(nullptr, &mode, nullptr, 0, nullptr);
-}
-
-void MoveToWorkArea(HWND window)
-{
-    RECT workArea{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
-    MoveWindow(window, workArea.left, workArea.top, workArea.right - workArea.left,
-               workArea.bottom - workArea.top, TRUE);
-}
-
 void OnCreate(HWND window)
 {
     CApplication* application = CApplication::GetInstance();
-    ForcePortrait();
-    MoveToWorkArea(window);
-    application->GetScreenManager().ResizeBackBuffer(window);
+    RestorePortraitWindow(window);
     SHDoneButton(window, SHDB_SHOWCANCEL);
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetValue(kBillingPopupKey, kFalse);

@@ -11,9 +11,11 @@
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/NavKinds.h"
+#include "shell/PortraitWindow.h"
 #include "shell/ScreenManager.h"
 #include "ui/CountBadge.h"
 #include "ui/Image.h"
+#include "ui/MainWindow.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 
@@ -22,6 +24,7 @@
 #include "platform/WideString.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -112,8 +115,10 @@ void CPhotoItemScreen::Release()
 
 void CPhotoItemScreen::OnArgs(CNavArg* argument)
 {
+    const bool fromViewer = std::exchange(m_viewerOpen, false);
     if (const SPhotoItemOpening* opening = TakeOpening()) {
         m_kind = opening->kind;
+        m_reloadInPlace = false;
         RequestNamedPhoto(TakeShown(*opening));
         return;
     }
@@ -121,7 +126,11 @@ void CPhotoItemScreen::OnArgs(CNavArg* argument)
         return;
     }
     if (argument == nullptr) {
-        ShowAgain();
+        if (fromViewer) {
+            ReturnFromViewer();
+        } else {
+            ShowAgain();
+        }
         return;
     }
     RequestNamedPhoto(false);
@@ -176,6 +185,7 @@ void CPhotoItemScreen::ShowAgain()
     case EPhotoItemKind::FromUpload:
     case EPhotoItemKind::AfterCameraUpload:
     case EPhotoItemKind::FromCommentNews:
+        m_reloadInPlace = true;
         RequestPhoto(m_itemId);
         break;
     case EPhotoItemKind::FromIeumUpdates:
@@ -189,6 +199,14 @@ void CPhotoItemScreen::ShowAgain()
         EndPendingTransition(EPending::Complete);
         break;
     }
+}
+
+void CPhotoItemScreen::ReturnFromViewer()
+{
+    // The viewer may have left the phone turned: the photo is asked for again and its picture
+    // sets the display and the window upright.
+    m_reloadInPlace = false;
+    RequestNamedPhoto(false);
 }
 
 bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& shown)
@@ -313,6 +331,9 @@ void CPhotoItemScreen::OnPictureAnswer()
     const BYTE* bytes = download.GetData();
     m_pictureBytes.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
     Build();
+    if (!m_reloadInPlace) {
+        RestorePortraitWindow(GetMainWindow());
+    }
     Invalidate();
 }
 
@@ -361,6 +382,7 @@ bool CPhotoItemScreen::TakesTap(int id)
     if (m_stepping) {
         return false;
     }
+    m_reloadInPlace = false;
     if (id != ID_PICTURE) {
         // The member moves on: a picture still on its way would hold the calls of what comes next.
         DropPicture();
@@ -372,6 +394,7 @@ void CPhotoItemScreen::OpenViewer()
 {
     // The viewer copies the picture; without one nothing opens.
     if (m_picture != nullptr) {
+        m_viewerOpen = true;
         GetScreenManager()->OpenScreen(NewScreen(SPhotoViewerOpening{.picture = m_picture.get()}), nullptr);
     }
 }
@@ -433,6 +456,7 @@ void CPhotoItemScreen::StepTo(int photo)
     }
     // The shown photo stays, locked, until the other one has arrived.
     m_stepping = true;
+    m_reloadInPlace = true;
     CString number;
     number.Format(u"%d", photo);
     RequestPhoto(number);

@@ -109,6 +109,7 @@ private:
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
     void ShowAgain();
+    void ReturnFromViewer();
     void OnInputResult(const CInputResult& input);
 
     // Commands.
@@ -161,6 +162,11 @@ private:
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;
     bool m_stepping = false;
+    // The photo is reloaded where it stands (shown again, or the previous or next one): its
+    // picture leaves the display and the window as they are. Clear, a picture that arrives sets
+    // them upright and to the work area again.
+    bool m_reloadInPlace = false;
+    bool m_viewerOpen = false; // the full-screen viewer was opened over the photo
 
     CScreenReturn<SPhotoBackResult> m_return;
     CScreenReturn<SHomeOpening> m_homeReturn; // a photo by id: the home page shown again

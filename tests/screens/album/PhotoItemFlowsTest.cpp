@@ -15,11 +15,23 @@
 
 #include "support/Printers.h"
 
+#include "platform/DisplaySettings.h"
+#include "platform/GdiBitmap.h"
+#include "platform/GdiObjects.h"
+#include "platform/Window.h"
+#include "ui/MainWindow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using Lines = std::vector<std::string>;
+
+std::string TextOf(const RECT& rect)
+{
+    return "(" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
+           std::to_string(rect.right) + "," + std::to_string(rect.bottom) + ")";
+}
 
 constexpr int kDoneX = 425; // the text entry's done button
 constexpr int kDoneY = 35;
@@ -278,6 +290,51 @@ TEST_F(PhotoItemFlows, ThePictureOpensTheViewer)
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+}
+
+// A photo shown anew (opened, or back from the full-screen viewer) sets the display upright and
+// the main window to the work area once its picture is in, the back buffer as large as the
+// window; a step to the previous or next photo leaves them as they are.
+TEST_F(PhotoItemFlows, APhotoShownAnewSetsTheDisplayAndTheWindowUpright)
+{
+    const RECT workArea{0, 52, 480, 800};
+    const auto windowRect = [] {
+        RECT rect{};
+        ::GetWindowRect(GetMainWindow(), &rect);
+        return TextOf(rect);
+    };
+    const auto backBufferSize = [this] {
+        BITMAP bitmap{};
+        ::GetObjectW(::GetCurrentObject(Manager().GetBackBufferDC(), OBJ_BITMAP), sizeof(BITMAP), &bitmap);
+        return std::to_string(bitmap.bmWidth) + "x" + std::to_string(bitmap.bmHeight);
+    };
+    const int changes = m_driver.GetShellState().orientationChanges;
+    CPhotoItemScreen* screen = OpenJiwoosFirstPhoto(EPhotoItemKind::FromAlbumList);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(WaitForRequests());
+    Pump();
+    EXPECT_EQ(m_driver.GetShellState().orientationChanges, changes + 1);
+    EXPECT_EQ(m_driver.GetShellState().orientation, static_cast<DWORD>(DMDO_0));
+    EXPECT_EQ(windowRect(), TextOf(workArea));
+
+    // In place: the next photo leaves the display alone.
+    ASSERT_NE(screen->GetNextPhoto(), 0);
+    TapTab(CPhotoItemScreen::TAB_NEXT);
+    Pump();
+    EXPECT_EQ(m_driver.GetShellState().orientationChanges, changes + 1);
+
+    // The phone turned the window while the viewer showed the picture: back on the photo, upright.
+    CContainer* bar = OpenViewer();
+    ASSERT_NE(bar, nullptr);
+    ::MoveWindow(GetMainWindow(), 0, 0, 800, 480, TRUE);
+    ASSERT_EQ(windowRect(), "(0,0,800,480)");
+    Manager().GoBack(0, nullptr); // as its close button does
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
+    Pump();
+    EXPECT_EQ(m_driver.GetShellState().orientationChanges, changes + 2);
+    EXPECT_EQ(windowRect(), TextOf(workArea));
+    EXPECT_EQ(backBufferSize(), "480x748");
 }
 
 // Closing the viewer shows the photo again as it was opened: its back button still goes where the
