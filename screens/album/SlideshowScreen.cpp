@@ -210,14 +210,15 @@ void CSlideshowScreen::OnPicture()
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* data = download.GetData();
     m_pictureBytes.assign(data, data + (data != nullptr ? download.GetLength() : 0));
-    const bool decoded = PreparePicture();
+    PreparePicture();
     Build();
     m_shown = true;
     ++m_picturesShown;
     Invalidate();
     if (m_playing && !m_barsHidden) {
-        // A picture that does not read is skipped: the next photo follows at once.
-        StartStepTimer(kAdvanceTimer, decoded ? kShowMilliseconds : kStepMilliseconds);
+        // A picture that does not read is passed over as any other: the next photo after the
+        // show's two seconds.
+        StartStepTimer(kAdvanceTimer, kShowMilliseconds);
     }
 }
 

@@ -338,7 +338,7 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
     EXPECT_EQ(TopPage(), m_opener);
 }
 
-TEST_F(Slideshow, APictureThatDoesNotReadIsSkipped)
+TEST_F(Slideshow, APictureThatDoesNotReadIsPassedOverAfterTheTwoSeconds)
 {
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
@@ -346,8 +346,13 @@ TEST_F(Slideshow, APictureThatDoesNotReadIsSkipped)
     ASSERT_TRUE(RunToNextPicture());
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[1].c_str()));
     EXPECT_EQ(Show()->GetPicture(), nullptr);
-    // The next photo follows at once, not after two seconds.
+    // The next photo follows after the two seconds of any picture, not at once.
     EXPECT_EQ(Show()->GetPendingStep(), CSlideshowScreen::kAdvanceTimer);
+    const std::size_t before = ReceivedCalls().size();
+    AdvanceClock(1950);
+    ASSERT_TRUE(WaitForRequests());
+    EXPECT_TRUE(CallsSince(before).empty());
+    EXPECT_EQ(Show()->GetPhotoNo(), CString(album[1].c_str()));
     ASSERT_TRUE(RunToNextPicture());
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[2].c_str()));
     EXPECT_NE(Show()->GetPicture(), nullptr);
