@@ -45,7 +45,7 @@ public:
     enum EGuestbookControlId
     {
         ID_PAGE_INDICATOR = 3,
-        ID_WRITE_BUTTON = 13, // outside the day groups' ids (100-199)
+        ID_WRITE_BUTTON = 101, // on the empty page only, which has no day groups (100-199)
     };
     static constexpr int kPerPageRows = 10;
 

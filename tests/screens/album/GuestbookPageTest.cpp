@@ -337,7 +337,7 @@ const Lines kEmptyForVisitor = {
     "  CLabel 4 (100,17,380,52) \"김태양님의 방명록\" #0",
     "CComboButton 4 (15,83,465,134) \"  전체보기\" #666",
     "CLabel 11 (0,187,480,428) \"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요.\" #0",
-    "CTextButton 13 (130,345,352,396) \"방명록을 남겨주세요\" #619",
+    "CTextButton 101 (130,345,352,396) \"방명록을 남겨주세요\" #619",
     "CPageNavigator 10 (0,575,480,667) \"\" #0",
     "  CImageButton 1 (115,0,165,59) \"\" #603",
     "  CImageButton 2 (165,0,215,59) \"\" #629",
@@ -357,7 +357,7 @@ const Lines kEarlierEmptyForVisitor = {
     "  CLabel 4 (100,17,380,52) \"김태양님의 방명록\" #0",
     "CComboButton 4 (15,83,465,134) \"  전체보기\" #666",
     "CLabel 11 (0,187,480,428) \"방명록에 작성된 내용이 없습니다.\n안부 인사 남겨주세요.\" #0",
-    "CTextButton 13 (130,345,352,396) \"방명록을 남겨주세요\" #619",
+    "CTextButton 101 (130,345,352,396) \"방명록을 남겨주세요\" #619",
     "CPageNavigator 10 (0,575,480,667) \"\" #0",
     "  CTextButton 5 (115,0,215,59) \" 2024년\" #645",
     "  CTextButton 100 (215,0,265,59) \"[1]\" #0",
@@ -672,7 +672,7 @@ TEST_F(GuestbookPage, AnEmptyGuestbookInvitesItsOwnerToTheFriendsAndAVisitorToWr
     ASSERT_NE(Open(kMinji, u"taeyang", u"김태양"), nullptr);
     EXPECT_EQ(DumpTree(TopPage()), kEmptyForVisitor);
     Shoot("guestbook-empty-visitor");
-    Tap(FindById(CGuestbookScreen::ID_WRITE_BUTTON));
+    Tap(FindById(101)); // the write button of the empty page
     ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
     // A visitor's entry may be secret.
     EXPECT_NE(dynamic_cast<CInputFormScreen*>(TopPage())->GetSecretCheckBox(), nullptr);
