@@ -441,17 +441,14 @@ void CGuestbookScreen::SubmitEntryDelete(const CString& year, const CString& ent
 
 void CGuestbookScreen::ReopenAfterDeleting()
 {
-    // Every entry of the page deleted: the page before it, still in delete mode (the first page
-    // stays the first). Entries left on the page: the same page, delete mode over.
-    // The page counts as emptied by its entries alone: with the replies that went with them
-    // counted too, an emptied page whose entries had replies would be asked for again although it
-    // is gone. And a page of one entry emptied goes back a page like any other: the same page
-    // again would be a page no longer there (a page holds one entry only when it is the last).
+    // The rows checked (entries and replies alike) against the entries the page showed. As many,
+    // more than one: the page before it (the first stays the first), still in delete mode. As
+    // many, one: the same page again, still in delete mode; left empty, its navigator leads back.
+    // Otherwise the same page, delete mode over. Whatever page shows, nothing deleted is lost.
     const int shown = m_listRequest.GetList().p_vi_num;
-    const bool pageEmptied = shown > 0 && m_chosenEntries >= shown;
-    if (pageEmptied) {
+    if (shown == m_chosenCount && shown > 1) {
         m_page = std::max(m_page - 1, 0);
-    } else {
+    } else if (shown != m_chosenCount || shown != 1) {
         m_deleteMode = false;
     }
     Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);

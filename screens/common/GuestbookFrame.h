@@ -254,7 +254,6 @@ protected:
     // The delete run: the chosen entries, and the chosen replies as (entry, reply) pairs.
     CDeleteRun m_run{kDeleteBoxes};
     int m_chosenCount = 0;   // rows checked when the deletion was asked
-    int m_chosenEntries = 0; // entries of the run confirmed
     bool m_deleted = false;  // the run ended with every chosen item deleted
     int m_deletableRows = 0; // rows given a check box on the page
     int m_page = 0;          // 0-based
@@ -313,7 +312,6 @@ void CGuestbookFrame<TFrame>::AskDeleteChosen()
             if (EndDeleteModeIfNothingDeletable() || m_deleted || answer != EBoxAnswer::Yes) {
                 return;
             }
-            m_chosenEntries = m_run.GetEntryIds().GetSize();
             CollectSelectedReplies();
             DeleteNextSelected();
         });

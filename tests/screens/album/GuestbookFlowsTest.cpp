@@ -14,6 +14,7 @@
 #include "ui/PageNavigator.h"
 
 #include "service/api/GuestbookDeleteRequest.h"
+#include "service/api/GuestbookReplyDeleteRequest.h"
 
 #include "support/Printers.h"
 
@@ -79,6 +80,32 @@ protected:
     {
         std::string call = "DELETE /hmyd.svc/jiwoo/visitbook/year/2024/item/" + ToUtf8(entry.Str());
         return reply.IsEmpty() ? call : call + "/reply/" + ToUtf8(reply.Str());
+    }
+
+    // Deletes, through the service's own client, every reply under the entries of that page
+    // (1-based) of jiwoo's guestbook of the year.
+    static void RemoveRepliesOfPage(int page)
+    {
+        CGuestbookListRequest list;
+        list.SetAuthToken(KeyOf(kJiwoo));
+        list.SetOwnerId(u"jiwoo");
+        list.SetYear(u"2024");
+        list.SetWithReply(1);
+        list.SetPage(page);
+        ASSERT_TRUE(Exchange(list));
+        const CSimpleArray<CGuestbookEntryItem>& entries = list.GetList().entries;
+        for (int i = 0; i < entries.GetSize(); ++i) {
+            for (int r = 0; r < entries[i].replies.GetSize(); ++r) {
+                CGuestbookReplyDeleteRequest remove;
+                remove.SetAuthToken(KeyOf(kJiwoo));
+                remove.SetOwnerId(u"jiwoo");
+                remove.SetYear(u"2024");
+                remove.SetEntryNo(entries[i].item_seq);
+                remove.SetReplyNo(entries[i].replies[r].reply_item_seq);
+                ASSERT_TRUE(Exchange(remove));
+                ASSERT_EQ(remove.GetStatus(), 200);
+            }
+        }
     }
 
     int m_deletions = 0;
@@ -343,9 +370,10 @@ TEST_F(GuestbookFlows, AVisitorDeletesAnEntryWithItsRepliesFirst)
     EXPECT_EQ(ShownTexts(), ServiceTexts(kMinji, u"jiwoo", kYear, 0, u"minji"));
 }
 
-// Every entry of the last page deleted: the page before it, still in delete mode, and one page
-// fewer.
-TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
+// The page's entries and the replies chosen with them counted together: every entry of the last
+// page deleted with its replies is more rows than the page's entries, so the same page shows
+// again, now empty, delete mode over; its navigator leads back to the pages that are left.
+TEST_F(GuestbookFlows, DeletingTheLastPageWithItsRepliesShowsItEmptyWithItsNavigator)
 {
     CGuestbookScreen* guestbook =
         Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2, EGuestbookFilter::AllEntries, 1);
@@ -358,9 +386,47 @@ TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
     }
     // Ticking an entry ticked its replies: they go first, the last first, then the entries.
     const std::vector<CReplyRow*> replies = Replies();
+    ASSERT_FALSE(replies.empty());
     for (auto reply = replies.rbegin(); reply != replies.rend(); ++reply) {
         EXPECT_TRUE((*reply)->IsChecked());
         expected.push_back(DeleteCall((*reply)->GetEntryId(), (*reply)->GetReplyId()));
+    }
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
+        expected.push_back(DeleteCall((*entry)->GetEntryId()));
+    }
+    expected.push_back("GET /hmyd.svc/jiwoo/visitbook/year/2024/withreply?page=3");
+    const std::size_t before = ServiceCalls().size();
+    guestbook = DeleteChosen();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(CallsSince(before), expected);
+    EXPECT_FALSE(guestbook->IsDeleteMode());
+    EXPECT_EQ(guestbook->GetPageIndex(), 2);
+    EXPECT_TRUE(Entries().empty());
+    auto* navigator = dynamic_cast<CPageNavigator*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(navigator->GetPageCount(), 2);
+    Tap(FindByText(u"1", navigator));
+    guestbook = Settled();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->GetPageIndex(), 0);
+    EXPECT_EQ(ShownTexts(), ServiceTexts(kJiwoo, u"jiwoo", kYear, 0));
+}
+
+// Every entry of the last page deleted, the page holding no replies: as many rows as entries, the
+// page before it, still in delete mode, and one page fewer.
+TEST_F(GuestbookFlows, DeletingTheLastPageWithoutRepliesShowsThePageBefore)
+{
+    RemoveRepliesOfPage(3);
+    CGuestbookScreen* guestbook =
+        Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2, EGuestbookFilter::AllEntries, 1);
+    ASSERT_NE(guestbook, nullptr);
+    const std::vector<CGuestbookEntryRow*> entries = Entries();
+    ASSERT_EQ(entries.size(), 4U);
+    ASSERT_TRUE(Replies().empty());
+    Lines expected;
+    for (CGuestbookEntryRow* entry : entries) {
+        Tick(entry);
     }
     for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry) {
         expected.push_back(DeleteCall((*entry)->GetEntryId()));
@@ -381,9 +447,9 @@ TEST_F(GuestbookFlows, DeletingTheLastPageShowsThePageBefore)
     EXPECT_EQ(navigator->GetCurrentPage(), 1);
 }
 
-// The last page's only entry deleted: the page before it, still in delete mode, as after any page
-// emptied (the emptied page is no longer there to show).
-TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
+// The last page's only entry, without replies, deleted: one row of one entry, so the same page
+// again, still in delete mode; it is empty now and its navigator leads back to the pages left.
+TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsItEmptyWithItsNavigator)
 {
     LogInAs(kJiwoo);
     CGuestbookListRequest last;
@@ -394,6 +460,7 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
     last.SetPage(3);
     ASSERT_TRUE(Exchange(last));
     ASSERT_EQ(last.GetList().p_vi_num, 4);
+    RemoveRepliesOfPage(3);
     // Three of the last page's four entries gone beforehand: one is left on it.
     for (int i = 1; i < 4; ++i) {
         CGuestbookDeleteRequest remove;
@@ -408,12 +475,22 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsThePageBefore)
         Open(kJiwoo, u"jiwoo", u"정지우", EGuestbookKind::Page, kYear, 2, EGuestbookFilter::AllEntries, 1);
     ASSERT_NE(guestbook, nullptr);
     ASSERT_EQ(Entries().size(), 1U);
+    ASSERT_TRUE(Replies().empty());
     Tick(Entries()[0]);
     guestbook = DeleteChosen();
     ASSERT_NE(guestbook, nullptr);
     EXPECT_TRUE(guestbook->IsDeleteMode());
-    EXPECT_EQ(guestbook->GetPageIndex(), 1);
-    EXPECT_EQ(ShownTexts(), ServiceTexts(kJiwoo, u"jiwoo", kYear, 1));
+    EXPECT_EQ(guestbook->GetPageIndex(), 2);
+    EXPECT_TRUE(Entries().empty());
+    auto* navigator = dynamic_cast<CPageNavigator*>(FindWithin(
+        TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(navigator->GetPageCount(), 2);
+    Tap(FindByText(u"1", navigator));
+    guestbook = Settled();
+    ASSERT_NE(guestbook, nullptr);
+    EXPECT_EQ(guestbook->GetPageIndex(), 0);
+    EXPECT_EQ(ShownTexts(), ServiceTexts(kJiwoo, u"jiwoo", kYear, 0));
 }
 
 // Every entry of the only page deleted: the first page again, in delete mode, now empty; with
