@@ -44,11 +44,13 @@ constexpr SAnswerRow kPageAnswers[] = {
     kBlogMenuOffRow,
     kBlogCallFailedRow,
 };
-// The options menu's fetch: its empty answer opens nothing.
+// The options menu's fetch: an empty answer opens no menu and says so as the service's refusals
+// do (its description, else the generic text).
 constexpr SAnswerRow kMenuFetchAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
-    kPageAnswers[2],
+    {.statuses = ANSWER_204 | ANSWER_306 | ANSWER_400 | ANSWER_401 | ANSWER_503,
+     .step = EAnswerStep::Box,
+     .text = kServiceUnavailableText},
     kPageAnswers[3],
     kPageAnswers[4],
 };

@@ -339,12 +339,14 @@ TEST_F(BlogThumbnails, AFailedOpeningLeavesTheMemberWhereTheyWere)
     }
 }
 
+// The options menu's fetch answered empty opens no menu and shows the generic notice, titled "알림".
 TEST_F(BlogThumbnails, AFailedMenuFetchOpensNoMenuAndAnEmptyDefaultMenuShowsTheEmptyPage)
 {
     CBlogThumbnailScreen* screen = Open(kMinji);
     ASSERT_NE(screen, nullptr);
-    const SFailureRow rows[] = {kPageFailures[0], kPageFailures[6], kPageFailures[8], kPageFailures[9],
-                                kPageFailures[10]};
+    const SFailureRow rows[] = {kPageFailures[0],  kPageFailures[6],
+                                kPageFailures[8],  kPageFailures[9],
+                                kPageFailures[10], {"204", "kind=nocontent", kServiceUnavailableText}};
     for (const SFailureRow& row : WithPath(rows, "blog.svc/aseoyeon2/board/lmenu/list")) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
@@ -354,6 +356,16 @@ TEST_F(BlogThumbnails, AFailedMenuFetchOpensNoMenuAndAnEmptyDefaultMenuShowsTheE
         });
         EXPECT_EQ(TopPage(), screen);
     }
+    AddFault("kind=nocontent&count=1&path=blog.svc/aseoyeon2/board/lmenu/list");
+    auto* tabs = dynamic_cast<CTabBar*>(FindById(CBlogThumbnailScreen::ID_TAB_BAR));
+    ASSERT_NE(tabs, nullptr);
+    Tap(tabs->GetTab(3));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_NE(Box(), nullptr);
+    EXPECT_EQ(Box()->GetTitle(), CString(kNoticeTitle));
+    EXPECT_EQ(BoxText(), kServiceUnavailableText);
+    Tap(FindByText(u"확인"));
+    EXPECT_EQ(TopPage(), screen);
     AddFault("kind=nocontent&count=1&path=blog.svc/aseoyeon2/board/lmenu/list");
     FillHome(kBlog);
     ASSERT_TRUE(OpenAndSettle(new CBlogThumbnailScreen(m_argument), nullptr));
