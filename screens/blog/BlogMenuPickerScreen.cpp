@@ -22,8 +22,9 @@ constexpr int kRequireGuestbook = 2;
 
 } // namespace
 
-CBlogMenuPickerScreen::CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
-    : m_ownerId(ownerId), m_currentMenuName(currentMenuName)
+CBlogMenuPickerScreen::CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
+                                             EBlogMenuPickerBack back)
+    : m_ownerId(ownerId), m_currentMenuName(currentMenuName), m_back(back)
 {}
 
 CBlogMenuPickerScreen::~CBlogMenuPickerScreen()
@@ -75,6 +76,11 @@ void CBlogMenuPickerScreen::BuildPage()
 
 void CBlogMenuPickerScreen::LeaveUnchosen()
 {
+    const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
+    if (m_back == EBlogMenuPickerBack::SecondMenu && menus.GetSize() >= 2) {
+        m_return.GoBack(0, {.menu = menus[1]});
+        return;
+    }
     m_return.GoBack(0, {});
 }
 
@@ -86,7 +92,8 @@ void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
     m_return.GoBack(0, {.menu = m_rowMenus[row]});
 }
 
-CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName)
+CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
+                                  EBlogMenuPickerBack back)
 {
-    return new CBlogMenuPickerScreen(ownerId, currentMenuName);
+    return new CBlogMenuPickerScreen(ownerId, currentMenuName, back);
 }

@@ -1,12 +1,14 @@
 // CBlogMenuPickerScreen ("메뉴"): the menus of a blog, one touchable row for each board menu (the
 // hidden menus and the guestbook get none); the menu chosen so far is shown pressed. It hands back
-// an SBlogMenuPickerResult: the menu touched, or none (the back button).
+// an SBlogMenuPickerResult: the menu touched, or what its back button hands back (none, or for the
+// photo list the blog's second menu as listed).
 //
 // The opening stays pending until the menus are shown; a failed menu list cancels it with the
 // notice.
 #pragma once
 
 #include "screens/blog/BlogMenuPickerResult.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenReturn.h"
 #include "ui/ControlList.h"
@@ -21,7 +23,8 @@
 class CBlogMenuPickerScreen : public CScreen
 {
 public:
-    CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
+    CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
+                          EBlogMenuPickerBack back = EBlogMenuPickerBack::NothingChosen);
     ~CBlogMenuPickerScreen() override;
 
     void Release() override;
@@ -37,6 +40,7 @@ private:
 
     CString m_ownerId;
     CString m_currentMenuName;
+    EBlogMenuPickerBack m_back = EBlogMenuPickerBack::NothingChosen;
     std::vector<CBlogMenuRecord> m_rowMenus; // the menu of each row, in row order
     CScreenReturn<SBlogMenuPickerResult> m_return;
     CControlList m_controls; // owned: every control of the page

@@ -161,10 +161,18 @@ struct SBlogWriteOpening
     CString ownerId{};
     CString menuNo{};
 };
+// What the menu picker's back button hands back: no menu (the write screen), or the blog's second
+// menu as listed, none when the blog has fewer (the photo list).
+enum class EBlogMenuPickerBack
+{
+    NothingChosen,
+    SecondMenu,
+};
 // The blog's menu picker over the menus of the blog: it hands back an SBlogMenuPickerResult
-// (screens/blog/BlogMenuPickerResult.h: the menu touched, or none).
+// (screens/blog/BlogMenuPickerResult.h: the menu touched, or what its back button hands back).
 struct SBlogMenuPickerOpening
 {
     CString ownerId{};
     CString currentMenuName{};
+    EBlogMenuPickerBack back = EBlogMenuPickerBack::NothingChosen;
 };

@@ -17,6 +17,6 @@ void RegisterBlogScreens()
     RegisterScreen<SBlogWriteOpening>(
         [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
     RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {
-        return CreateBlogMenuPickerScreen(opening.ownerId, opening.currentMenuName);
+        return CreateBlogMenuPickerScreen(opening.ownerId, opening.currentMenuName, opening.back);
     });
 }

@@ -27,7 +27,8 @@ CPage* CreateBlogProfileScreen(SBlogProfileOpening opening);
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening);
 CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
 CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo);
-CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName);
+CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
+                                  EBlogMenuPickerBack back);
 
 // Registers this area's screens.
 void RegisterBlogScreens();

@@ -260,7 +260,8 @@ void CBlogThumbnailScreen::OpenMenuPicker()
 {
     // The picker marks the row of the menu shown by its name.
     m_results.OpenForResult<SBlogMenuPickerResult>(
-        NewScreen(SBlogMenuPickerOpening{.ownerId = m_ownerId, .currentMenuName = m_menuName}),
+        NewScreen(SBlogMenuPickerOpening{
+            .ownerId = m_ownerId, .currentMenuName = m_menuName, .back = EBlogMenuPickerBack::SecondMenu}),
         [this](const SBlogMenuPickerResult& pick) { TakeMenuPick(pick); });
 }
 

@@ -135,9 +135,10 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
     EXPECT_FALSE(m_opener->GetKept<SBlogMenuPickerResult>()->menu.has_value());
 }
 
-// Every opener (the photo list too) gets the same result: a row hands back that menu alone; the
-// back button hands back no menu at all, never one the member did not touch.
-TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuAloneOrNone)
+// A row hands back that menu alone. The back button hands back no menu to the write screen; to
+// the photo list it hands back the blog's second menu as listed (rows or not: 방명록, seq 2), or
+// none when the blog lists fewer than two.
+TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuOrWhatItsBackButtonHands)
 {
     OpenReceiver();
     m_opener->Keep<SBlogMenuPickerResult>();
@@ -150,12 +151,41 @@ TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuAloneOrNone)
     EXPECT_EQ(picked->menu->lmenu_seq, 1);
     EXPECT_EQ(picked->menu->menu_nm, CString(u"일상"));
 
-    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
-    TapBack();
-    ASSERT_EQ(TopPage(), m_opener);
-    picked = m_opener->GetKept<SBlogMenuPickerResult>();
-    ASSERT_NE(picked, nullptr);
-    EXPECT_FALSE(picked->menu.has_value());
+    struct SCase
+    {
+        const char* name;
+        EBlogMenuPickerBack back;
+        const char* onlyMenu; // a fault's menu list of one menu, or null
+        int handedSeq;        // 0: no menu
+    };
+    const SCase cases[] = {
+        {"write screen", EBlogMenuPickerBack::NothingChosen, nullptr, 0},
+        {"photo list", EBlogMenuPickerBack::SecondMenu, nullptr, 2},
+        {"photo list, one menu", EBlogMenuPickerBack::SecondMenu,
+         "<lmenu><lmenu_seq>1</lmenu_seq><menu_nm>일상</menu_nm><require_type>0</require_type></lmenu>", 0},
+    };
+    for (const SCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        if (item.onlyMenu != nullptr) {
+            AddFault(
+                std::string("kind=replace&count=1&path=blog.svc/asora/board/lmenu/list&element=list&text=") +
+                item.onlyMenu);
+        }
+        ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .back = item.back}),
+                                  nullptr));
+        EXPECT_EQ(Rows().size(), item.onlyMenu != nullptr ? 1U : 2U);
+        TapBack();
+        ASSERT_EQ(TopPage(), m_opener);
+        picked = m_opener->GetKept<SBlogMenuPickerResult>();
+        ASSERT_NE(picked, nullptr);
+        if (item.handedSeq == 0) {
+            EXPECT_FALSE(picked->menu.has_value());
+            continue;
+        }
+        ASSERT_TRUE(picked->menu.has_value());
+        EXPECT_EQ(picked->menu->lmenu_seq, item.handedSeq);
+        EXPECT_EQ(picked->menu->menu_nm, CString(u"방명록"));
+    }
 }
 
 // The folders of 일상: no row for the folder named like the guestbook nor for the one kept out of
