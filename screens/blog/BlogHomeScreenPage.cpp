@@ -317,7 +317,10 @@ void CBlogHomeScreen::AddRecentImages()
         AddNoUpdatesNote(*section, 0);
         return;
     }
-    // One, two or three pictures in a row; of more, the three newest.
+    // One, two or three pictures in a row; of four or more, the three newest. The mosaic has
+    // layouts for one to three pictures only: a blog with more recent images would otherwise get a
+    // mosaic without cells, and its section would show nothing, not even the note that there is
+    // nothing new, while the blog has the most to show.
     const int count = std::min(images.GetSize(), kMosaicImages);
     CSimpleArray<CString> urls;
     for (int i = 0; i < count; ++i) {

@@ -106,6 +106,30 @@ TEST_F(BlogHomePage, TheTitleTheProfileAndTheRecentRowsComeFromTheAnswer)
     EXPECT_LE(mosaic->GetCell(2)->m_rect.bottom, mosaic->GetHeight());
 }
 
+// Four or more recent images: the first three, newest first, in the mosaic of three; not a mosaic
+// without cells that would leave the section blank.
+TEST_F(BlogHomePage, OfFourOrMoreRecentImagesTheFirstThreeShow)
+{
+    CBlogHomeScreen* home = Open(kMinji, u"ajunho");
+    ASSERT_NE(home, nullptr);
+    const CSimpleArray<CBlogRecentImageItem>& images = home->GetMain().recent_images;
+    ASSERT_GE(images.GetSize(), 4);
+    auto* mosaic = dynamic_cast<CPhotoMosaicPanel*>(InPage(CBlogHomeScreen::ID_MOSAIC));
+    ASSERT_NE(mosaic, nullptr);
+    ASSERT_EQ(mosaic->GetCellCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(mosaic->GetCell(i)->GetUrl(), images[i].image) << i;
+        EXPECT_GT(mosaic->GetCell(i)->GetWidth(), 0) << i;
+    }
+    CControl* section = InPage(CBlogHomeScreen::ID_IMAGES_SECTION);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(FindWithin(section,
+                         [](CControl* control) {
+                             return GetControlText(control) == u"최근 4주간 업데이트 내역이 없습니다.";
+                         }),
+              nullptr);
+}
+
 TEST_F(BlogHomePage, AnEmptyBlogShowsItsNotesAndTheDefaultPicture)
 {
     ASSERT_NE(Open(kMinji, u"ataeyang"), nullptr);
