@@ -420,6 +420,10 @@ void CBlogWriteScreen::OpenFolderPicker()
         [this](const SBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
 }
 
+// The decorator draws over the photo the form shows, the last one attached, and its picture takes
+// that photo's place alone: every other photo attached stays as it was and is uploaded with the
+// post. Drawing over the first and putting the result in place of every photo would upload a photo
+// the member never saw on the form and drop the others without a word.
 void CBlogWriteScreen::OpenDecorate()
 {
     if (m_photos.empty()) {

@@ -361,13 +361,21 @@ TEST_F(BlogWrite, PhotosAreUploadedInOneCallBeforeThePost)
     ASSERT_NE(imaging, nullptr);
     EXPECT_EQ(imaging->GetByteCount(), 0);
     Shoot("blog-write-photo");
+    const std::vector<CString> attached = {Form()->GetPhotos()[0].path, Form()->GetPhotos()[1].path,
+                                           Form()->GetPhotos()[2].path};
     TapField(CBlogWriteScreen::ID_PHOTO_DECORATE);
     ASSERT_TRUE(WaitForScreen(u"CPhotoDecorateScreen"));
     auto* decorating = dynamic_cast<CPhotoDecorateScreen*>(TopPage());
     ASSERT_NE(decorating, nullptr);
+    // The decorator draws over the photo the form shows, the last one; its picture takes that
+    // photo's place alone, the two before it stay.
+    EXPECT_EQ(decorating->GetPhotoPath(), attached[2]);
     Tap(&decorating->GetTitleBar()->m_rightButton);
     ASSERT_TRUE(WaitForScreen(u"CBlogWriteScreen"));
     ASSERT_EQ(Form()->GetPhotos().size(), 3U);
+    EXPECT_EQ(Form()->GetPhotos()[0].path, attached[0]);
+    EXPECT_EQ(Form()->GetPhotos()[1].path, attached[1]);
+    EXPECT_NE(Form()->GetPhotos()[2].path, attached[2]);
     EXPECT_NE(Form()->GetPhotos()[2].path.Str().find(u"OvData"), std::u16string::npos);
     FillTexts(u"사진 세 장", u"바다와 하늘");
     const std::size_t before = WriteCalls().size();
