@@ -309,7 +309,9 @@ void CAlbumListScreen::OpenPhoto(int index)
     if (index < 0 || index >= list.photos.GetSize()) {
         return;
     }
-    // The photo's folder as the photo screen asks for it: "0" for every folder.
+    // The photo's folder as the photo screen asks for it: "0" for every folder. Taken from the
+    // folder shown at each tap, not kept from the first: the list changes folders in place, and a
+    // number kept from before would ask for a photo of the folder shown under the folder left.
     const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
     GetScreenManager()->OpenScreen(
         NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,

@@ -163,9 +163,22 @@ TEST_F(AlbumListFlows, AQuickFlickFromAThumbnailScrollsTheListToItsEnd)
     EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
 }
 
+// The photo a thumbnail opens is asked for in the folder shown at the tap: a photo opened before
+// the folder changed does not hold the list's later photos to its folder.
 TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
 {
     CAlbumListScreen* album = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(album, nullptr);
+    TapThumbnail(0);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+    auto* firstPhoto = dynamic_cast<CPhotoItemScreen*>(TopPage());
+    ASSERT_NE(firstPhoto, nullptr);
+    EXPECT_EQ(firstPhoto->GetFolderId(), CString(u"0"));
+    Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPhotoItemScreen::ID_TITLE_BAR)));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
+    album = Album();
     ASSERT_NE(album, nullptr);
     TapPanel(InPanel(CAlbumListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
