@@ -1,5 +1,7 @@
 #include "app/ShellSingletons.h"
 
+#include "service/api/RequestManager.h"
+
 #include "shell/BusyIndicator.h"
 #include "shell/CacheQueue.h"
 #include "shell/ImageResourceStore.h"
@@ -14,6 +16,9 @@ void DeleteShellSingletons(const std::function<void()>& afterEach)
     if (CBusyIndicator* busy = CBusyIndicator::FindInstance()) {
         busy->EndAnimation();
     }
+    // The shared request manager lives on until the process ends, but its call, which uses the
+    // settings, the URL cache and the busy indicator, ends here: its worker is woken and waited for.
+    CRequestManager::GetInstance()->Cancel();
     using DeleteStep = void (*)();
     // The picture downloads go first: their calls use the settings and the URL cache. The thumbnail
     // decoder's workers end with the screens' pictures.

@@ -4,6 +4,7 @@
 #include "app/MainWindowHandler.h"
 #include "app/MemoryHungryApps.h"
 #include "app/ProgramCommandLine.h"
+#include "app/ShellSingletons.h"
 
 #include "screens/ProgramScreens.h"
 
@@ -74,10 +75,23 @@ void ResetUrlCache()
     }
 }
 
+// Deletes the shell's singletons, and so ends their threads, however WinMain returns: the window's
+// destruction has deleted them already, but a return before the window leaves those the checks
+// made.
+class CShellShutdown
+{
+public:
+    CShellShutdown() = default;
+    ~CShellShutdown() { DeleteShellSingletons(); }
+    CShellShutdown(const CShellShutdown&) = delete;
+    CShellShutdown& operator=(const CShellShutdown&) = delete;
+};
+
 } // namespace
 
 int WinMain(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand)
 {
+    const CShellShutdown shutdown;
     InstallShellHost();
     InstallScreenFactories();
     if (!CloseMemoryHungryApps()) {

@@ -43,7 +43,13 @@ int CApplication::Run(HINSTANCE instance, HINSTANCE /*previous*/, LPWSTR /*comma
     if (!CreateMainWindow(instance, className, title)) {
         return 0;
     }
-    return RunMessageLoop();
+    const int exitCode = RunMessageLoop();
+    // A quit that did not come from the window's destruction: the destruction takes down what the
+    // window's close takes down, before anything the program's threads use goes.
+    if (HWND window = m_mainWindow.load(); window != nullptr && IsWindow(window)) {
+        DestroyWindow(window);
+    }
+    return exitCode;
 }
 
 HWND CApplication::CreateMainWindow(HINSTANCE instance, LPCWSTR className, LPCWSTR title)

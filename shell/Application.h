@@ -14,6 +14,9 @@
 // - Destroying the window (the done button, or a WM_CLOSE from outside) takes down the screens
 //   and the back buffer here and the shell's singletons in the callback; then WM_QUIT ends the
 //   loop with 0.
+// - A loop ended by a WM_QUIT that came without the window's destruction (a failing script line
+//   posts one) leaves the window: Run destroys it before it returns, so the screens, their calls
+//   and the shell's threads end the same way whichever way the program ends.
 #pragma once
 
 #include "shell/ScreenManager.h"
@@ -46,7 +49,7 @@ public:
     // Registers the window class, creates and shows the main window (a null or empty title means
     // the class name) and runs the message loop. 0 when the class or the window cannot be made,
     // else the wParam of WM_QUIT. The previous instance, command line and show command are not
-    // used.
+    // used. The main window is gone when it returns.
     int Run(HINSTANCE instance, HINSTANCE previous, LPWSTR commandLine, int showCommand, LPCWSTR className,
             LPCWSTR title);
     // Run's first half: the class, the window, shown and updated. The window, or null.

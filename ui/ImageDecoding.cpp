@@ -107,6 +107,17 @@ CComPtr<IImage> OpenImageFile(CImagingFactoryHolder& holder, const CString& path
     return encoded;
 }
 
+// The same, for an image that decodes only when the file holds its picture whole.
+CComPtr<IImage> OpenWholeImageFile(CImagingFactoryHolder& holder, const CString& path)
+{
+    CComPtr<IImage> encoded;
+    if (holder.GetFactory() == nullptr || path.IsEmpty() ||
+        FAILED(platform::CreateWholeImageFromFile(path.GetString(), &encoded))) {
+        return nullptr;
+    }
+    return encoded;
+}
+
 } // namespace
 
 std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const PictureSizeRule& shownSize)
@@ -123,6 +134,13 @@ std::unique_ptr<CImage> DecodeImageFileToSize(const CString& path, const Picture
 {
     CImagingFactoryHolder holder;
     const CComPtr<IImage> encoded = OpenImageFile(holder, path);
+    return DecodeEncodedToSize(encoded, shownSize);
+}
+
+std::unique_ptr<CImage> DecodeWholeImageFileToSize(const CString& path, const PictureSizeRule& shownSize)
+{
+    CImagingFactoryHolder holder;
+    const CComPtr<IImage> encoded = OpenWholeImageFile(holder, path);
     return DecodeEncodedToSize(encoded, shownSize);
 }
 

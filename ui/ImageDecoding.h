@@ -39,5 +39,8 @@ std::unique_ptr<CImage> DecodeImageToSize(const BYTE* bytes, int count, const Pi
 // block at a time, at the decoder's scale that covers the size: neither its bytes nor its whole
 // picture are held, whatever the photo's size. Other pictures are read whole for the call.
 std::unique_ptr<CImage> DecodeImageFileToSize(const CString& path, const PictureSizeRule& shownSize);
+// The same, only when the file holds its picture whole: null as well where its data ends before
+// the picture's last row (a photo cut short), which the other decodes with the rest filled in.
+std::unique_ptr<CImage> DecodeWholeImageFileToSize(const CString& path, const PictureSizeRule& shownSize);
 // The picture file's size from its header, 0 x 0 when it holds no picture (no pixel is decoded).
 SIZE ReadImageFileSize(const CString& path);

@@ -4,6 +4,7 @@
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
 #include "screens/common/AnswerHandling.h"
+#include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/SettingValue.h"
@@ -201,6 +202,10 @@ void CDiaryWriteScreen::Submit()
     }
     if (m_folderName.IsEmpty() || m_folderNo.IsEmpty()) {
         ShowErrorNotice(u"폴더를 선택하세요.");
+        return;
+    }
+    // A photo cut short or removed since it was chosen is refused before any call.
+    if (typed && !AcceptPhotosToRegister(m_attached)) {
         return;
     }
     m_attachNames.RemoveAll();

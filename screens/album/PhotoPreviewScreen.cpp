@@ -49,9 +49,9 @@ void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
 void CPhotoPreviewScreen::LoadPicture()
 {
     // Decoded at the size it is shown at: a large photo is never held whole. A file that holds
-    // no picture leaves the screen grey.
-    m_picture = DecodeImageFileToSize(GetOpening().picturePath,
-                                      [](SIZE size) { return FitSizeToWidth(size, kShownWidth); });
+    // no picture, or one cut short, leaves the screen grey.
+    m_picture = DecodeWholeImageFileToSize(GetOpening().picturePath,
+                                           [](SIZE size) { return FitSizeToWidth(size, kShownWidth); });
 }
 
 RECT CPhotoPreviewScreen::GetPictureRect()

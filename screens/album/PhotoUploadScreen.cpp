@@ -167,6 +167,9 @@ void CPhotoUploadScreen::Upload()
         return;
     }
     // No call is made for a picture that cannot be uploaded, so no service failure is told.
+    if (!AcceptPhotosToRegister(m_attached)) {
+        return;
+    }
     CString path;
     switch (m_picture.Prepare(m_attached[0], path)) {
     case CUploadPicture::PREPARED:

@@ -335,6 +335,11 @@ void CBlogWriteScreen::UploadPhotos()
         PostEntry();
         return;
     }
+    // A photo cut short or removed since it was chosen is refused before any call.
+    if (!AcceptPhotosToRegister(files)) {
+        m_uploading.clear();
+        return;
+    }
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFiles(files);
     m_uploadRequest.SetBlogId(m_blogId.GetString());

@@ -6,7 +6,7 @@
 
 std::unique_ptr<CImage> DecodeChosenPhoto(const CString& path, const PictureSizeRule& shownSize)
 {
-    std::unique_ptr<CImage> picture = DecodeImageFileToSize(path, shownSize);
+    std::unique_ptr<CImage> picture = DecodeWholeImageFileToSize(path, shownSize);
     if (picture == nullptr) {
         ShowPhotoRefused();
     }
@@ -15,9 +15,19 @@ std::unique_ptr<CImage> DecodeChosenPhoto(const CString& path, const PictureSize
 
 bool AcceptChosenPhoto(const CString& path)
 {
-    // Every pixel is decoded, so damage past the header refuses the photo as well; a point is all
-    // the decoding has to give.
+    // Every pixel is decoded, so damage past the header, and data that ends early, refuse the
+    // photo as well; a point is all the decoding has to give.
     return DecodeChosenPhoto(path, [](SIZE) { return SIZE{1, 1}; }) != nullptr;
+}
+
+bool AcceptPhotosToRegister(const CSimpleArray<CString>& paths)
+{
+    for (int i = 0; i < paths.GetSize(); ++i) {
+        if (!AcceptChosenPhoto(paths[i])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void ShowPhotoRefused()

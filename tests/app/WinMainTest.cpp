@@ -8,20 +8,32 @@
 #include "app/ScriptRunner.h"
 #include "support/ProgramDevice.h"
 
+#include "service/api/RequestManager.h"
 #include "shell/Application.h"
+#include "shell/BusyIndicator.h"
+#include "shell/CacheQueue.h"
+#include "shell/PictureDownloadPool.h"
 #include "shell/SettingsStore.h"
+#include "ui/ThumbnailDecoder.h"
 
 #include "platform/Clock.h"
+#include "platform/ConnMgr.h"
 #include "platform/DebugOutput.h"
+#include "platform/HostRoutes.h"
 #include "platform/Timer.h"
 #include "platform/Window.h"
 
+#include "support/Patience.h"
 #include "support/Printers.h"
+#include "support/ScriptedServer.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -266,5 +278,105 @@ TEST_F(WinMainRunThreads, AProgramThatEndsBeforeTheScriptIsDoneFailsTheRun)
     EXPECT_NE(errors.find("script line 2"), std::string::npos) << errors;
     EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
 }
+
+// How a run ends while its picture downloads hang: a failing script line posts the quit that ends
+// the message loop alone, the script's close destroys the window first.
+struct SEndingCase
+{
+    const char* name;
+    const char* script;
+    int exitCode;
+};
+
+void PrintTo(const SEndingCase& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
+const SEndingCase kEndings[] = {
+    {"AFailingLine", "touch /no-such-folder/of-this-run/marker\n", CScriptRunner::kFailedExitCode},
+    {"TheClose", "close\nwait 60000\n", 0},
+};
+
+// Every lane of the picture download pool waits for an answer that never comes, and more tickets
+// wait for a lane, when the run ends: by the time WinMain returns the window is gone and so are the
+// shell's singletons, the pool with its threads and calls; no download was told of anything, and
+// the run flag is saved as at any close.
+class WinMainEndThreads : public WinMainRunThreads, public testing::WithParamInterface<SEndingCase>
+{
+protected:
+    void SetUp() override
+    {
+        platform::ResetConnMgr();
+        m_quietServer.SetScript({ServerStep::Silence()});
+        ASSERT_TRUE(
+            platform::SetHostRoute("quiet.test", "127.0.0.1:" + std::to_string(m_quietServer.GetPort())));
+    }
+    void TearDown() override
+    {
+        // A test stopped before the run leaves the pool with the downloads, which leave it before
+        // they go.
+        if (CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance()) {
+            for (const auto& download : m_downloads) {
+                pool->Withdraw(&download->ticket);
+            }
+        }
+        m_downloads.clear();
+        CPictureDownloadPool::DeleteInstance();
+        m_quietServer.Stop();
+        WinMainRunThreads::TearDown();
+        platform::ClearHostRoutes();
+        platform::ResetConnMgr();
+    }
+
+    struct SDownload : IPictureSink
+    {
+        void OnResponse(int /*status*/, const BYTE* /*bytes*/, int /*length*/) override { ++calls; }
+
+        std::atomic<int> calls{0};
+        CPictureDownloadPool::CTicket ticket;
+    };
+
+    CScriptedServer m_quietServer;
+    std::vector<std::unique_ptr<SDownload>> m_downloads;
+};
+
+TEST_P(WinMainEndThreads, EndsThePicturePoolAndEveryThreadBeforeWinMainReturns)
+{
+    constexpr int kLanes = CPictureDownloadPool::kLaneCount;
+    for (int i = 0; i < kLanes + 2; ++i) {
+        auto download = std::make_unique<SDownload>();
+        download->ticket.sink = download.get();
+        download->ticket.url.Format(u"http://quiet.test/hanging-%d.jpg", i);
+        ASSERT_TRUE(CPictureDownloadPool::GetInstance()->Enqueue(&download->ticket));
+        m_downloads.push_back(std::move(download));
+    }
+    // Every lane has taken a download and the server holds one of them (it serves one at a time:
+    // the others wait in its backlog, sent and unanswered as well).
+    ASSERT_TRUE(WaitUntil([] { return CPictureDownloadPool::GetInstance()->GetWaitingCount() == 2; }));
+    ASSERT_TRUE(WaitUntil([this] { return m_quietServer.GetConnectionCount() == 1; }));
+
+    testing::internal::CaptureStderr();
+    const int exitCode = RunWithScript(GetParam().script, u"");
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(exitCode, GetParam().exitCode) << errors;
+    EXPECT_FALSE(IsWindow(CApplication::GetInstance()->GetMainWindow()));
+    EXPECT_EQ(CPictureDownloadPool::FindInstance(), nullptr);
+    EXPECT_EQ(CThumbnailDecoder::FindInstance(), nullptr);
+    EXPECT_EQ(CCacheQueue::FindInstance(), nullptr);
+    EXPECT_EQ(CBusyIndicator::FindInstance(), nullptr);
+    EXPECT_EQ(CSettingsStore::FindInstance(), nullptr);
+    EXPECT_FALSE(CRequestManager::GetInstance()->IsBusy());
+    for (const auto& download : m_downloads) {
+        EXPECT_EQ(download->calls.load(), 0);
+    }
+    EXPECT_EQ(CProgramDevice::ReadSavedSetting(u"RunMobileOrivo"), CString(u"False"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, WinMainEndThreads, testing::ValuesIn(kEndings),
+                         [](const testing::TestParamInfo<SEndingCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 } // namespace

@@ -1,7 +1,8 @@
 // The program's picture download pool over the local service's picture host: a few downloads at a
 // time whatever the number of tickets, each ticket told of its own picture once, a download
-// without a host told as one without an answer, and a ticket withdrawn while waiting or running
-// never told afterwards, its lane going on with the next ticket.
+// without a host told as one without an answer, a ticket withdrawn while waiting or running
+// never told afterwards, its lane going on with the next ticket, and the pool deleted while its
+// downloads hang.
 #include "rows/RowsFixture.h"
 
 #include "shell/PictureDownloadPool.h"
@@ -205,6 +206,26 @@ TEST_F(PictureDownloadPoolThreads, AWithdrawalRacingTheAnswerNeverLetsTheSinkBeT
         EXPECT_LE(told, 1);
         ASSERT_TRUE(WaitUntil([] { return GetBusyCount() == 0; }));
         EXPECT_EQ(told, entry.sink.GetCalls());
+    }
+}
+
+// Deleted (as the program's shutdown deletes it) while every lane's call waits for an answer that
+// never comes and more tickets wait for a lane: the deletion wakes the calls and waits for them,
+// so when it returns no worker runs (each stopped the busy state it showed), and no ticket was or
+// is told of anything.
+TEST_F(PictureDownloadPoolThreads, DeletedWhileItsDownloadsHangItEndsEveryCallAndTellsNobody)
+{
+    HoldPictures(u"hang");
+    for (int i = 0; i < kLanes + 2; ++i) {
+        Enqueue(u"hang", 20 + i, 10);
+    }
+    ASSERT_TRUE(WaitUntil([] { return GetBusyCount() == kLanes; }));
+    EXPECT_EQ(2, Pool().GetWaitingCount());
+    CPictureDownloadPool::DeleteInstance();
+    EXPECT_EQ(nullptr, CPictureDownloadPool::FindInstance());
+    EXPECT_EQ(0, GetBusyCount());
+    for (const auto& entry : m_tickets) {
+        EXPECT_EQ(0, entry->sink.GetCalls());
     }
 }
 

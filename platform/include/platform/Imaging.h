@@ -200,4 +200,10 @@ namespace platform {
 // the factory, whose images refuse a PNG whose rows do not match that checksum.
 HRESULT CreateResourceImageFromBuffer(const void* buffer, UINT size, IImage** image);
 
+// This platform's own addition for the photos a member chooses: the factory's CreateImageFromFile,
+// except that the image's decodings (drawing, thumbnails, pixels) fail where the picture's data
+// ends before its last row, a JPEG or a GIF cut short, instead of giving the rows that arrived
+// with the rest filled in.
+HRESULT CreateWholeImageFromFile(LPCWSTR fileName, IImage** image);
+
 } // namespace platform

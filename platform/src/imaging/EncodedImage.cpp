@@ -161,25 +161,32 @@ HRESULT CEncodedImage::Hold(CEncodedImage* created, IImage** image)
 
 bool CEncodedImage::DecodePicture(int width, int height, CPicture* picture) const
 {
+    ImageDecodeReport report;
+    bool decoded = false;
     if (IsFile()) {
-        return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
-            return DecodeJpegScaledFrom(read, width, height, picture);
+        decoded = DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+            return DecodeJpegScaledFrom(read, width, height, picture, &report);
         });
+    } else if (width == 0) {
+        decoded = DecodeImage(m_data, m_size, picture, &report, m_origin);
+    } else {
+        decoded = DecodeImageCovering(m_data, m_size, width, height, picture, &report, m_origin);
     }
-    if (width == 0) {
-        return DecodeImage(m_data, m_size, picture, nullptr, m_origin);
-    }
-    return DecodeImageCovering(m_data, m_size, width, height, picture, nullptr, m_origin);
+    return decoded && IsWholeEnough(report);
 }
 
 bool CEncodedImage::DecodeThumbnailPicture(int width, int height, CPicture* picture) const
 {
+    ImageDecodeReport report;
+    bool decoded = false;
     if (IsFile()) {
-        return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
-            return DecodeJpegThumbnailFrom(read, width, height, picture);
+        decoded = DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+            return DecodeJpegThumbnailFrom(read, width, height, picture, &report);
         });
+    } else {
+        decoded = DecodeImageThumbnail(m_data, m_size, width, height, picture, &report, m_origin);
     }
-    return DecodeImageThumbnail(m_data, m_size, width, height, picture, nullptr, m_origin);
+    return decoded && IsWholeEnough(report);
 }
 
 CEncodedImage::CEncodedImage(const BYTE* data, std::size_t size, std::vector<BYTE> owned,
@@ -221,7 +228,7 @@ HRESULT CEncodedImage::Draw(HDC hdc, const RECT* dstRect, const RECT* srcRect)
     const bool shrinks = srcRect == nullptr && width <= m_header.width && height <= m_header.height &&
                          (width < m_header.width || height < m_header.height);
     const bool atItsSize = srcRect == nullptr && width == m_header.width && height == m_header.height;
-    if (atItsSize && m_header.format == ImageFormat::Jpeg && !IsFile() &&
+    if (atItsSize && m_header.format == ImageFormat::Jpeg && !IsFile() && !m_wholeOnly &&
         CopyOpaqueJpeg(m_data, m_size, hdc, dstRect->left, dstRect->top, width, height)) {
         return S_OK;
     }

@@ -45,6 +45,9 @@ public:
     // The pixels for a bitmap of width x height: a JPEG larger than that decoded at the decoder's
     // smallest quick scale that covers it (DecodeImageCovering), anything else whole.
     HRESULT DecodeCovering(int width, int height, CPicture* picture) const;
+    // From now on a decoding whose data ends before the picture's last row fails instead of
+    // giving the rows that arrived.
+    void DecodeOnlyWhole() { m_wholeOnly = true; }
     // Whether every decoded pixel is opaque, as a JPEG's always are.
     bool IsOpaque() const { return m_header.format == ImageFormat::Jpeg; }
 
@@ -60,6 +63,8 @@ private:
     bool DecodePicture(int width, int height, CPicture* picture) const;
     // The picture at exactly width x height, from the bytes or the file.
     bool DecodeThumbnailPicture(int width, int height, CPicture* picture) const;
+    // Whether a decoding that gave the report may be kept.
+    bool IsWholeEnough(const ImageDecodeReport& report) const { return report.complete || !m_wholeOnly; }
 
     std::vector<BYTE> m_owned; // the bytes of an image that owns them; empty otherwise
     const BYTE* m_data;        // not owned: the caller's bytes, or m_owned's; null for a file
@@ -67,6 +72,7 @@ private:
     std::u16string m_file; // the JPEG file an image of a file reads; empty otherwise
     ImageHeader m_header;
     ImageOrigin m_origin;
+    bool m_wholeOnly = false;
 };
 
 } // namespace platform

@@ -64,6 +64,21 @@ bool IsJpegFile(LPCWSTR fileName)
            DetectImageFormat(start, sizeof start) == ImageFormat::Jpeg;
 }
 
+// A JPEG, a camera's photo above all, is read from its file as it is decoded; the other formats
+// are held whole.
+HRESULT CreateEncodedImageFromFile(LPCWSTR fileName, IImage** image)
+{
+    if (IsJpegFile(fileName)) {
+        return CEncodedImage::CreateOverJpegFile(fileName, image);
+    }
+    std::vector<BYTE> bytes;
+    const HRESULT result = ReadFileBytes(fileName, &bytes);
+    if (FAILED(result)) {
+        return result;
+    }
+    return CEncodedImage::CreateOwning(std::move(bytes), image);
+}
+
 class CImagingFactory : public CComObject<IImagingFactory, &IID_IImagingFactory>
 {
 public:
@@ -76,17 +91,7 @@ public:
         if (fileName == nullptr) {
             return E_INVALIDARG;
         }
-        // A JPEG, a camera's photo above all, is read from its file as it is decoded; the other
-        // formats are held whole.
-        if (IsJpegFile(fileName)) {
-            return CEncodedImage::CreateOverJpegFile(fileName, image);
-        }
-        std::vector<BYTE> bytes;
-        const HRESULT result = ReadFileBytes(fileName, &bytes);
-        if (FAILED(result)) {
-            return result;
-        }
-        return CEncodedImage::CreateOwning(std::move(bytes), image);
+        return CreateEncodedImageFromFile(fileName, image);
     }
 
     HRESULT CreateImageFromBuffer(const void* buffer, UINT size, BufferDisposalFlag disposalFlag,
@@ -183,6 +188,23 @@ HRESULT CreateResourceImageFromBuffer(const void* buffer, UINT size, IImage** im
     *image = nullptr;
     return CEncodedImage::CreateOverBuffer(static_cast<const BYTE*>(buffer), size, image,
                                            ImageOrigin::OwnResource);
+}
+
+HRESULT CreateWholeImageFromFile(LPCWSTR fileName, IImage** image)
+{
+    if (image == nullptr) {
+        return E_POINTER;
+    }
+    *image = nullptr;
+    if (fileName == nullptr) {
+        return E_INVALIDARG;
+    }
+    const HRESULT made = CreateEncodedImageFromFile(fileName, image);
+    if (SUCCEEDED(made)) {
+        // Every image made from a file is one of encoded bytes.
+        static_cast<CEncodedImage*>(*image)->DecodeOnlyWhole();
+    }
+    return made;
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/AtlFile.h"
 #include "platform/Error.h"
 #include "platform/ShellBitmap.h"
+#include "platform/Utf8.h"
 #include "platform/WideString.h"
 
 #include <gtest/gtest.h>
@@ -693,6 +694,55 @@ TEST_F(ImagingEncoderTest, AJpegFileIsReadFromTheFileAtEachDecoding)
         EXPECT_TRUE(FAILED(m_factory->CreateImageFromFile(refused, none.Out())));
         EXPECT_EQ(nullptr, none.Get());
     }
+}
+
+// The image of a chosen photo decodes only a picture whose data is all there: cut halfway through
+// its rows, a JPEG that the factory's image draws with the rest filled in gives no thumbnail, no
+// draw and no bitmap, while whole pictures of any format decode as the factory's do.
+TEST_F(ImagingEncoderTest, AWholeImageOfAFileRefusesAPictureCutShort)
+{
+    const Bytes jpeg = fixtures::WriteJpeg(fixtures::MakePicture(160, 120, [](int x, int y) {
+        return MakeArgb(0xFF, static_cast<BYTE>(x * 37), static_cast<BYTE>(y * 53), static_cast<BYTE>(x ^ y));
+    }));
+    const Bytes png = PngOf(MakeHalves(160, 120));
+    m_root.WriteHostFile("pictures/whole.jpg", std::string(jpeg.begin(), jpeg.end()));
+    m_root.WriteHostFile("pictures/whole.png", std::string(png.begin(), png.end()));
+    m_root.WriteHostFile("pictures/cut.jpg", std::string(jpeg.begin(), jpeg.begin() + jpeg.size() / 2));
+    struct SCase
+    {
+        const char16_t* path;
+        bool whole;
+    };
+    for (const SCase& row : {SCase{u"\\pictures\\whole.jpg", true}, SCase{u"\\pictures\\whole.png", true},
+                             SCase{u"\\pictures\\cut.jpg", false}}) {
+        SCOPED_TRACE(platform::utf8::FromWideLossy(row.path));
+        CComRef<IImage> any;
+        ASSERT_EQ(S_OK, m_factory->CreateImageFromFile(row.path, any.Out()));
+        CComRef<IImage> whole;
+        ASSERT_EQ(S_OK, platform::CreateWholeImageFromFile(row.path, whole.Out()));
+        ImageInfo info{};
+        ASSERT_EQ(S_OK, whole->GetImageInfo(&info));
+        EXPECT_EQ(160u, info.Width);
+        EXPECT_EQ(120u, info.Height);
+
+        CComRef<IImage> anyThumbnail;
+        EXPECT_EQ(S_OK, any->GetThumbnail(16, 12, anyThumbnail.Out()));
+        CComRef<IImage> wholeThumbnail;
+        EXPECT_EQ(row.whole, SUCCEEDED(whole->GetThumbnail(16, 12, wholeThumbnail.Out())));
+        EXPECT_EQ(row.whole, wholeThumbnail.Get() != nullptr);
+        CPixelCanvas canvas(160, 120);
+        for (const RECT& place : {RECT{0, 0, 160, 120}, RECT{0, 0, 80, 60}}) {
+            EXPECT_EQ(S_OK, any->Draw(canvas.GetDc(), &place, nullptr));
+            EXPECT_EQ(row.whole, SUCCEEDED(whole->Draw(canvas.GetDc(), &place, nullptr)));
+        }
+        CComRef<IBitmapImage> bitmap;
+        EXPECT_EQ(row.whole, SUCCEEDED(m_factory->CreateBitmapFromImage(
+                                 whole.Get(), 40, 30, PixelFormat32bppARGB, InterpolationHintNearestNeighbor,
+                                 bitmap.Out())));
+    }
+    CComRef<IImage> none;
+    EXPECT_TRUE(FAILED(platform::CreateWholeImageFromFile(u"\\pictures\\missing.jpg", none.Out())));
+    EXPECT_EQ(nullptr, none.Get());
 }
 
 TEST_F(ImagingEncoderTest, ShellLoadsABmpFileIntoA24BitBitmap)

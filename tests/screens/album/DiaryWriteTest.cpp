@@ -594,6 +594,40 @@ TEST_P(DiaryWriteBroken, FromTheCamera)
     ExpectRefusedAndSavedWithoutIt();
 }
 
+// Cut short or removed after it was chosen, the photo is refused at 등록 through the forms' one
+// check: the box says so (not a failure of a call never made), no call reaches the service, and
+// the form keeps its text and photo.
+class DiaryWriteSpoilt : public DiaryWrite, public testing::WithParamInterface<photofolder::ESpoiltPhoto>
+{};
+
+TEST_P(DiaryWriteSpoilt, SavingRefusesItWithoutACall)
+{
+    OpenWithTextAndPhoto(u"사진이 망가진 일기");
+    ASSERT_FALSE(HasFatalFailure());
+    CDiaryWriteScreen* form = Form();
+    ASSERT_NE(form, nullptr);
+    ASSERT_EQ(form->GetAttached().GetSize(), 1);
+    const CString photo = form->GetAttached()[0];
+    ASSERT_TRUE(photofolder::SpoilPhoto(photo.Str(), GetParam()));
+    const std::size_t calls = ReceivedCallRecords().size();
+    EXPECT_EQ(SaveAndWaitForBox(), kPhotoRefusedText);
+    Tap(FindByText(u"확인"));
+    Pump();
+    EXPECT_EQ(ReceivedCallRecords().size(), calls);
+    ASSERT_EQ(Form(), form);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(form->GetContent(), CString(u"사진이 망가진 일기"));
+    ASSERT_EQ(form->GetAttached().GetSize(), 1);
+    EXPECT_EQ(form->GetAttached()[0], photo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DiaryWriteSpoilt, testing::ValuesIn(photofolder::kSpoiltPhotos),
+                         [](const testing::TestParamInfo<photofolder::ESpoiltPhoto>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Files, DiaryWriteBroken, testing::ValuesIn(photofolder::kBrokenPictures),
                          [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
                              std::string name = photofolder::NameOf(row.param);

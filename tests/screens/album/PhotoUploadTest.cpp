@@ -690,6 +690,38 @@ TEST_P(PhotoUploadBroken, SpoiltAfterItWasChosenNothingIsSent)
     ASSERT_NE(UploadedItem(), nullptr);
 }
 
+// Cut short or removed after it was chosen, the photo is refused at 등록 through the forms' one
+// check: the box says so, no call reaches the service, and the form keeps its photo and title.
+class PhotoUploadSpoilt : public PhotoUpload, public testing::WithParamInterface<photofolder::ESpoiltPhoto>
+{};
+
+TEST_P(PhotoUploadSpoilt, SavingRefusesItWithoutACall)
+{
+    const std::u16string photo = WritePicture("chosen.jpg", 640, 480);
+    CPhotoUploadScreen* screen = Open(photo);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(photofolder::SpoilPhoto(photo, GetParam()));
+    const std::size_t calls = ReceivedCalls().size();
+    TapSave();
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kPhotoRefusedText);
+    Tap(FindByText(u"확인"));
+    Pump();
+    EXPECT_EQ(ReceivedCalls().size(), calls);
+    ASSERT_EQ(TopPage(), screen);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(screen->GetPhotoPath().Str(), photo);
+    EXPECT_EQ(screen->GetTitleText(), CString(u"chosen"));
+    EXPECT_EQ(TemporaryCopies(), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PhotoUploadSpoilt, testing::ValuesIn(photofolder::kSpoiltPhotos),
+                         [](const testing::TestParamInfo<photofolder::ESpoiltPhoto>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Files, PhotoUploadBroken, testing::ValuesIn(photofolder::kBrokenPictures),
                          [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
                              std::string name = photofolder::NameOf(row.param);

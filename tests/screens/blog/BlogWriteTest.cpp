@@ -505,6 +505,46 @@ TEST_P(BlogWriteBroken, FromTheCamera)
     ExpectRefusedAndRegisteredWithoutIt();
 }
 
+// Cut short or removed after it was taken, a photo is refused at 등록 through the forms' one
+// check, whichever of the photos it is: the box says so, no call reaches the service (no upload
+// answered with a failure), and the form keeps its texts and photos.
+class BlogWriteSpoilt : public BlogWrite, public testing::WithParamInterface<photofolder::ESpoiltPhoto>
+{};
+
+TEST_P(BlogWriteSpoilt, RegisteringRefusesItWithoutACall)
+{
+    ASSERT_NE(Open(), nullptr);
+    TakePhoto("one.jpg", testpictures::kRed);
+    TakePhoto("two.jpg", testpictures::kBlue);
+    FillTexts(u"사진 두 장", u"한 장이 망가졌다");
+    ASSERT_EQ(Form()->GetPhotos().size(), 2U);
+    const CString first = Form()->GetPhotos()[0].path;
+    const CString second = Form()->GetPhotos()[1].path;
+    ASSERT_TRUE(photofolder::SpoilPhoto(first.Str(), GetParam()));
+    const std::size_t calls = ReceivedCallRecords().size();
+    TapSave();
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    EXPECT_EQ(BoxText(), kPhotoRefusedText);
+    Tap(FindByText(u"확인"));
+    Pump();
+    ASSERT_NE(Form(), nullptr);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(ReceivedCallRecords().size(), calls);
+    EXPECT_EQ(FieldText(CBlogWriteScreen::ID_TITLE_FIELD), u"사진 두 장");
+    EXPECT_EQ(FieldText(CBlogWriteScreen::ID_CONTENT_FIELD), u"한 장이 망가졌다");
+    ASSERT_EQ(Form()->GetPhotos().size(), 2U);
+    EXPECT_EQ(Form()->GetPhotos()[0].path, first);
+    EXPECT_EQ(Form()->GetPhotos()[1].path, second);
+    EXPECT_EQ(HandedBack(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BlogWriteSpoilt, testing::ValuesIn(photofolder::kSpoiltPhotos),
+                         [](const testing::TestParamInfo<photofolder::ESpoiltPhoto>& row) {
+                             std::string name = photofolder::NameOf(row.param);
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Files, BlogWriteBroken, testing::ValuesIn(photofolder::kBrokenPictures),
                          [](const testing::TestParamInfo<photofolder::EBrokenPicture>& row) {
                              std::string name = photofolder::NameOf(row.param);

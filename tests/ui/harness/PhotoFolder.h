@@ -5,12 +5,15 @@
 
 #include "ui/PhotoGrid.h"
 
+#include "platform/DeviceRoot.h"
 #include "platform/TestDriver.h"
 
 #include "support/Patience.h"
 #include "support/TemporaryDeviceRoot.h"
 #include "support/TestPictures.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace photofolder {
@@ -36,6 +39,7 @@ enum class EBrokenPicture
     Empty,            // no byte at all
     NotAPicture,      // text
     CutBeforeItsRows, // a JPEG whose data ends before its first row of blocks
+    CutShort,         // a JPEG whose data ends halfway through its rows
 };
 
 inline const char* NameOf(EBrokenPicture broken)
@@ -47,6 +51,8 @@ inline const char* NameOf(EBrokenPicture broken)
         return "not a picture";
     case EBrokenPicture::CutBeforeItsRows:
         return "cut before its rows";
+    case EBrokenPicture::CutShort:
+        return "cut short";
     }
     return "";
 }
@@ -62,12 +68,48 @@ inline void WriteBrokenPicture(const CTemporaryDeviceRoot& root, const std::stri
             testpictures::JpegOf(testpictures::MakeSolid(64, 48, testpictures::kRed));
         const std::string whole(jpeg.begin(), jpeg.end());
         bytes = whole.substr(0, whole.find("\xFF\xDA") + 20);
+    } else if (broken == EBrokenPicture::CutShort) {
+        // Rows of every shade, so that the data is spread over the whole picture.
+        const testpictures::Bytes jpeg =
+            testpictures::JpegOf(testpictures::MakePicture(160, 120, [](int x, int y) {
+                return platform::MakeArgb(0xFF, x * 37 % 256, y * 53 % 256, (x ^ y) % 256);
+            }));
+        bytes.assign(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
     }
     root.WriteHostFile(relative, bytes);
 }
 
 inline constexpr EBrokenPicture kBrokenPictures[] = {EBrokenPicture::Empty, EBrokenPicture::NotAPicture,
-                                                     EBrokenPicture::CutBeforeItsRows};
+                                                     EBrokenPicture::CutBeforeItsRows,
+                                                     EBrokenPicture::CutShort};
+
+// What becomes of a photo after a form took it: its file cut to its first half, or removed.
+enum class ESpoiltPhoto
+{
+    CutShort,
+    Removed,
+};
+
+inline const char* NameOf(ESpoiltPhoto spoilt)
+{
+    return spoilt == ESpoiltPhoto::CutShort ? "cut short" : "removed";
+}
+
+// The photo at the phone path spoilt so; false when the path leads to no file of the device root.
+inline bool SpoilPhoto(const std::u16string& phonePath, ESpoiltPhoto spoilt)
+{
+    const std::optional<std::string> host = platform::MapPhonePath(phonePath.c_str());
+    if (!host || !std::filesystem::is_regular_file(*host)) {
+        return false;
+    }
+    if (spoilt == ESpoiltPhoto::Removed) {
+        return std::filesystem::remove(*host);
+    }
+    std::filesystem::resize_file(*host, std::filesystem::file_size(*host) / 2);
+    return true;
+}
+
+inline constexpr ESpoiltPhoto kSpoiltPhotos[] = {ESpoiltPhoto::CutShort, ESpoiltPhoto::Removed};
 
 // "P001.JPG" ... for the 1-based number.
 inline std::string NumberedName(int number)
