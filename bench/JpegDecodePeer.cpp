@@ -2,7 +2,8 @@
 // with an allocator that nothing used before: a JPEG decoded by libjpeg-turbo from its file (read
 // by stdio, a buffer at a time) at numerator/8 into 32-bit pixels, the library's memory manager and
 // the C allocator as they come. Prints one line: the pixels decoded (0 when the file is no JPEG),
-// the peak resident set over the decoding above the resident set before it (MB) and the
+// the peak resident set over the decoding above the resident set before it (MB), the
+// free memory its allocator kept at the start (MB, next to nothing in a process this new) and the
 // decoding's time (seconds).
 //
 //   bench_jpeg_decode_peer FILE NUMERATOR
@@ -12,6 +13,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -36,7 +38,7 @@ double ReadStatusMegabytes(const char* field)
 [[noreturn]] void ExitOnError(j_common_ptr info)
 {
     (*info->err->output_message)(info);
-    std::printf("0 0 0\n");
+    std::printf("0 0 0 0\n");
     std::exit(1);
 }
 
@@ -81,9 +83,11 @@ int main(int argc, char** argv)
     // The peak set back to the resident set now.
     std::ofstream("/proc/self/clear_refs") << "5";
     const double start = ReadStatusMegabytes("VmRSS:");
+    const double keptFree = static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
     const auto begun = std::chrono::steady_clock::now();
     const long pixels = DecodeScaledFromFile(argv[1], numerator);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begun;
-    std::printf("%ld %.3f %.6f\n", pixels, ReadStatusMegabytes("VmHWM:") - start, taken.count());
+    std::printf("%ld %.3f %.3f %.6f\n", pixels, ReadStatusMegabytes("VmHWM:") - start, keptFree,
+                taken.count());
     return pixels > 0 ? 0 : 1;
 }

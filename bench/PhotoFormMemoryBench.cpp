@@ -12,7 +12,9 @@
 // the photo shown. Each form is measured again on the same route with the camera folder empty (the
 // picker left by its back button), the peer that shows what the photo alone costs. The memory read
 // is the process's peak resident set over the route (VmHWM, set back to the resident set before
-// each), with the C library's allocator as the program ships it.
+// each), with the C library's allocator as the program ships it, twice: above the resident set at
+// the start and above the live memory at the start (SPeak): the allocator keeps what earlier
+// routes freed, which a route takes again without its resident set rising.
 //
 // The decoding alone: the same photo decoded by libjpeg-turbo from its file (read by the C
 // library's stdio, a buffer at a time) at the quick DCT scale that covers the largest size the
@@ -51,6 +53,7 @@
 
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -208,22 +211,51 @@ double ReadStatusMegabytes(const char* field)
     return 0.0;
 }
 
-double StartPeak()
+// The free memory the allocator keeps in its arenas for reuse, in megabytes.
+double ReadKeptFree()
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return ReadStatusMegabytes("VmRSS:");
+    return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
 }
 
-double ReadPeak()
+// A peak over a route, read twice. Above the resident set at the start: what the route made
+// resident, which misses what it took from the free memory the allocator kept for reuse (an
+// earlier route left it, and it is resident already). Above the live memory at the start (the
+// resident set less that free memory): counts whatever of it the route took, and so also what it
+// did not, when another thread's arena kept it: the first reading is low by what the route reused,
+// the second high by what it left.
+struct SPeak
 {
-    return ReadStatusMegabytes("VmHWM:");
+    double aboveResident = 0;
+    double aboveLive = 0;
+};
+
+struct SPeakStart
+{
+    double resident;
+    double keptFree;
+};
+
+SPeakStart StartPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return SPeakStart{ReadStatusMegabytes("VmRSS:"), ReadKeptFree()};
+}
+
+SPeak ReadPeak(const SPeakStart& start)
+{
+    const double above = ReadStatusMegabytes("VmHWM:") - start.resident;
+    return SPeak{above, above + start.keptFree};
 }
 
 // The peaks over each iteration's start, by benchmark.
-std::map<std::string, std::vector<double>> g_peaks;
+std::map<std::string, std::vector<SPeak>> g_peaks;
 
-double Median(std::vector<double> values)
+double Median(const std::vector<SPeak>& peaks, double SPeak::*reading)
 {
+    std::vector<double> values;
+    for (const SPeak& peak : peaks) {
+        values.push_back(peak.*reading);
+    }
     if (values.empty()) {
         return 0.0;
     }
@@ -488,15 +520,15 @@ void AttachPhoto(benchmark::State& state)
         state.SkipWithError("the form did not go back to its opener");
         return;
     }
-    std::vector<double>& peaks = g_peaks[BenchName(form, photo)];
+    std::vector<SPeak>& peaks = g_peaks[BenchName(form, photo)];
     for (auto _ : state) {
-        const double start = StartPeak();
+        const SPeakStart start = StartPeak();
         if (const std::string failure = RunRoute(driver, manager, form, photo); !failure.empty()) {
             state.SkipWithError(failure.c_str());
             break;
         }
         state.PauseTiming();
-        peaks.push_back(ReadPeak() - start);
+        peaks.push_back(ReadPeak(start));
         const bool left = leaveForm();
         state.ResumeTiming();
         if (!left) {
@@ -520,6 +552,7 @@ struct SAloneDecoding
 {
     long pixels = 0;
     double peakMegabytes = 0;
+    double keptFreeMegabytes = 0; // what its allocator kept free at the start
     double seconds = 0;
 };
 
@@ -536,7 +569,8 @@ SAloneDecoding DecodeAlone(const std::string& path)
     if (peer == nullptr) {
         return decoding;
     }
-    if (std::fscanf(peer, "%ld %lf %lf", &decoding.pixels, &decoding.peakMegabytes, &decoding.seconds) != 3) {
+    if (std::fscanf(peer, "%ld %lf %lf %lf", &decoding.pixels, &decoding.peakMegabytes,
+                    &decoding.keptFreeMegabytes, &decoding.seconds) != 4) {
         decoding = SAloneDecoding();
     }
     if (pclose(peer) != 0) {
@@ -556,7 +590,7 @@ void DecodePhotoAlone(benchmark::State& state)
     const std::string path = GetHostPath(GetPhotoPath(photo));
     const long expected =
         static_cast<long>((kPhotoWidth * kShownScale + 7) / 8) * ((kPhotoHeight * kShownScale + 7) / 8);
-    std::vector<double>& peaks = g_peaks[AloneName(photo)];
+    std::vector<SPeak>& peaks = g_peaks[AloneName(photo)];
     for (auto _ : state) {
         const SAloneDecoding decoding = DecodeAlone(path);
         if (decoding.pixels != expected || decoding.peakMegabytes <= 0) {
@@ -564,7 +598,7 @@ void DecodePhotoAlone(benchmark::State& state)
             break;
         }
         state.SetIterationTime(decoding.seconds);
-        peaks.push_back(decoding.peakMegabytes);
+        peaks.push_back(SPeak{decoding.peakMegabytes, decoding.peakMegabytes + decoding.keptFreeMegabytes});
     }
 }
 BENCHMARK(DecodePhotoAlone)
@@ -573,28 +607,41 @@ BENCHMARK(DecodePhotoAlone)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
 
+// One reading of every route and of the decoding alone.
+void PrintPeaks(const char* title, double SPeak::*reading)
+{
+    std::printf("%s\n", title);
+    for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
+        const double alone = Median(g_peaks[AloneName(photo)], reading);
+        std::printf("  %s photo of %.1f MB; the decoding alone (libjpeg-turbo from the file at %d/8): %.2f\n",
+                    NameOf(photo), static_cast<double>(WritePhoto(photo)) / (1024.0 * 1024.0), kShownScale,
+                    alone);
+        for (const EForm form : {EForm::PhotoUpload, EForm::DiaryWrite, EForm::BlogWrite}) {
+            const double without = Median(g_peaks[BenchName(form, EPhoto::None)], reading);
+            const double with = Median(g_peaks[BenchName(form, photo)], reading);
+            std::printf("    %-12s without the photo %.2f, with it %.2f: the photo costs %.2f", NameOf(form),
+                        without, with, with - without);
+            if (alone > 0) {
+                std::printf(", %.2f x the decoding alone", (with - without) / alone);
+            }
+            std::printf("\n");
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
-        std::printf("Peak resident set over each route (median, MB), photos of %d x %d:\n", kPhotoWidth,
-                    kPhotoHeight);
+        std::printf("Photos of %d x %d, peak over each route (median, MB):\n", kPhotoWidth, kPhotoHeight);
+        PrintPeaks(
+            "above the resident set at the start (misses what a route reused of the free memory kept):",
+            &SPeak::aboveResident);
+        PrintPeaks("above the live memory at the start (counts all the free memory kept, reused or not):",
+                   &SPeak::aboveLive);
         for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
-            const double alone = Median(g_peaks[AloneName(photo)]);
-            std::printf(
-                "%s photo of %.1f MB; the decoding alone (libjpeg-turbo from the file at %d/8): %.2f\n",
-                NameOf(photo), static_cast<double>(WritePhoto(photo)) / (1024.0 * 1024.0), kShownScale,
-                alone);
             for (const EForm form : {EForm::PhotoUpload, EForm::DiaryWrite, EForm::BlogWrite}) {
-                const double without = Median(g_peaks[BenchName(form, EPhoto::None)]);
-                const double with = Median(g_peaks[BenchName(form, photo)]);
-                std::printf("  %-12s without the photo %.2f, with it %.2f: the photo costs %.2f",
-                            NameOf(form), without, with, with - without);
-                if (alone > 0) {
-                    std::printf(", %.2f x the decoding alone", (with - without) / alone);
-                }
-                std::printf("\n");
                 reporter.PrintRatio(std::string("  ") + NameOf(form) + ", " + NameOf(photo) +
                                         ", time of the route with the photo / the decoding alone",
                                     BenchName(form, photo), AloneName(photo));
