@@ -158,21 +158,15 @@ bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int pag
 }
 
 // Chooses the page (1-based) in the top album list's navigator, as the member's tap does: through
-// the navigator's callback when its owner set one, else to the owner as the navigator reports.
-// False when the navigator was not there.
+// the function the album list bound to its navigator. False when the navigator or its function was
+// not there.
 bool ChoosePage(CScreenManager& manager, int page)
 {
     CPage* album = manager.GetTopScreen();
     auto* navigator = dynamic_cast<CPageNavigator*>(FindControlWithin(
         album, [](CControl* control) { return control->m_id == CAlbumListScreen::ID_NAVIGATOR; }));
-    if (album == nullptr || navigator == nullptr) {
-        return false;
-    }
-    CPageChoice choice{0, 0, page - 1};
-    if (!navigator->m_pageChosen.Call(choice)) {
-        album->OnCommand(navigator, 0, reinterpret_cast<std::intptr_t>(&choice), 0);
-    }
-    return true;
+    return album != nullptr && navigator != nullptr &&
+           navigator->m_pageChosen.Call(CPageChoice{0, 0, page - 1});
 }
 
 void PageThroughAlbum(benchmark::State& state)
@@ -206,7 +200,7 @@ void PageThroughAlbum(benchmark::State& state)
             const int page = turn % kPages + 1;
             const CPage* shown = manager.GetTopScreen();
             if (!ChoosePage(manager, page)) {
-                state.SkipWithError("the album list showed no page navigator");
+                state.SkipWithError("the album list showed no page navigator to choose a page in");
                 return;
             }
             // A new album list takes the shown one's place: the page counts only once it is there.
@@ -237,6 +231,7 @@ void ReadPagesAndDecodeThumbnails(benchmark::State& state)
     std::vector<unsigned char> pixels;
     for (auto _ : state) {
         long decoded = 0;
+        int thumbnails = 0;
         for (const CAlbumService::SPage& page : pages) {
             CAlbumListRequest list;
             CHttpResponse response;
@@ -245,8 +240,14 @@ void ReadPagesAndDecodeThumbnails(benchmark::State& state)
             list.OnResponse(&response);
             benchmark::DoNotOptimize(list.GetList().photos.GetSize());
             for (const std::vector<unsigned char>& thumbnail : page.thumbnails) {
-                decoded += DecodeJpegPixels(thumbnail.data(), thumbnail.size(), pixels);
+                const long count = DecodeJpegPixels(thumbnail.data(), thumbnail.size(), pixels);
+                decoded += count;
+                thumbnails += count > 0 ? 1 : 0;
             }
+        }
+        if (thumbnails != kAlbumPhotos) {
+            state.SkipWithError("the peer did not decode every thumbnail");
+            break;
         }
         benchmark::DoNotOptimize(decoded);
     }

@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -127,6 +128,9 @@ void DevserviceMemory(benchmark::State& state)
     }
     if (failures > 0) {
         state.SkipWithError((std::to_string(failures.load()) + " requests failed").c_str());
+    } else if (resident.empty() || std::any_of(resident.begin(), resident.end(),
+                                               [](double megabytes) { return megabytes <= 0; })) {
+        state.SkipWithError("the service's resident set could not be read");
     }
     for (std::size_t i = 0; i < resident.size(); ++i) {
         state.counters["MB_after_" + std::to_string((i + 1) * kReportEvery)] = resident[i];

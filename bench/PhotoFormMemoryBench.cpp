@@ -1,45 +1,50 @@
-// The memory a photo of 30 MB (a 3800 x 2800 JPEG) costs each of the three write forms it is
-// attached to, and the time, against the same form without it and against the photo's decoding
-// alone at its best.
+// The memory a photo of the size a camera of many megapixels writes (3800 x 2800) costs each of the
+// three write forms it is attached to, on the member's route, and the time, against the same route
+// without it and against the photo's decoding alone at its best. Two photos: one stored baseline
+// (a 30 MB JPEG) and one stored progressive (4:2:0), whose decoding must hold every coefficient of
+// the picture until the last scan is in.
 //
-// Ours, for each form (the sample service a process of its own, minji logged in): the form opened
-// over a page and built from its calls, then the photo attached as the member attaches it, until
-// the form shows it:
-// - the photo upload form opened with the photo, as the phone album's preview opens it;
-// - the diary write and blog write forms: the photo row touched, "폰앨범" chosen in the photo
-//   popup, and the picker's answer handed back with the photo (the camera folder is empty, so the
-//   picker itself decodes nothing).
-// Each form is measured again without the photo (the picker left without one), the peer that
-// shows what the photo alone costs. The memory read is the process's peak resident set over the
-// opening (VmHWM, set back to the resident set before each opening): the allocator is told to map
-// every block of 64 KB or more on its own and to give it back when freed, so the peak is what the
-// form and its decodings hold at once, not what an earlier iteration left for reuse.
+// Ours, for each form (the sample service a process of its own, minji logged in, the photo the
+// only one in the phone's camera folder): the form opened over a page and built from its calls,
+// then the photo attached as the member attaches it: the photo row (or the blog form's photo
+// button) touched, "폰앨범" chosen in the photo popup, the picker shown with the photo's thumbnail,
+// the photo's cell touched, the preview shown, its done button touched, and the form back with
+// the photo shown. Each form is measured again on the same route with the camera folder empty (the
+// picker left by its back button), the peer that shows what the photo alone costs. The memory read
+// is the process's peak resident set over the route (VmHWM, set back to the resident set before
+// each), with the C library's allocator as the program ships it, twice: above the resident set at
+// the start and above the live memory at the start (SPeak): the allocator keeps what earlier
+// routes freed, which a route takes again without its resident set rising.
 //
 // The decoding alone: the same photo decoded by libjpeg-turbo from its file (read by the C
-// library's stdio, a buffer at a time) at the quick DCT scale that covers the photo row's
-// thumbnail (1/8), the least any form must do to show the photo.
+// library's stdio, a buffer at a time) at the quick DCT scale that covers the largest size the
+// route shows it at (the preview, 400 pixels wide: 1/8 of 3800 covers it), in a process of its
+// own that starts with a fresh allocator (bench_jpeg_decode_peer), its peak resident set over the
+// decoding read the same way: the least any form must do to show the photo.
 //
-// After the run it prints, per form, the median peaks with and without the photo, the photo's cost
-// (the difference) and its ratio to the decoding alone's peak, then the time of the opening with
-// the photo against the decoding alone's.
+// After the run it prints, per form and photo, the median peaks with and without the photo, the
+// photo's cost (the difference) and its ratio to the decoding alone's peak, then the time of the
+// route with the photo against the decoding alone's.
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
 #include "screens/ProgramScreens.h"
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryWriteScreen.h"
-#include "screens/album/PhotoPickerResult.h"
 #include "screens/album/PhotoPickerScreen.h"
+#include "screens/album/PhotoPreviewScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWriteScreen.h"
-#include "screens/common/ResultArg.h"
 #include "screens/common/ScreenFactory.h"
 #include "service/api/RequestManager.h"
 #include "ui/MessageBox.h"
 #include "ui/PhotoAttachRow.h"
 #include "ui/ScreenHost.h"
+#include "ui/ThumbnailCell.h"
+#include "ui/ThumbnailDecoder.h"
 
+#include "platform/Camera.h"
 #include "platform/DeviceRoot.h"
 #include "platform/File.h"
 
@@ -52,23 +57,57 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
 
 constexpr int kPhotoWidth = 3800;
 constexpr int kPhotoHeight = 2800;
-// Outside the camera folder, so that the picker the diary and blog forms open lists nothing.
+// Where the photos are written, outside the camera folder; the one a route attaches is linked into
+// the camera folder before it runs.
 constexpr char16_t kPhotoFolder[] = u"\\My Storage\\Photos";
-constexpr char16_t kPhotoPath[] = u"\\My Storage\\Photos\\big.jpg";
 // The photo popup's first row, "폰앨범".
 constexpr int kPhoneAlbumRowId = 100;
-// The photo row's thumbnail is at most 260 pixels wide: 1/8 of the photo covers it.
-constexpr int kThumbnailScale = 1;
+// The largest size the route shows the photo at is the preview's, 400 pixels wide: 1/8 of the
+// photo covers it, as it covers the picker's and the photo row's thumbnails.
+constexpr int kShownScale = 1;
+
+enum class EPhoto
+{
+    None,
+    Baseline,
+    Progressive,
+};
+
+const char* NameOf(EPhoto photo)
+{
+    switch (photo) {
+    case EPhoto::None:
+        return "none";
+    case EPhoto::Baseline:
+        return "baseline";
+    case EPhoto::Progressive:
+        return "progressive";
+    }
+    return "";
+}
+
+std::u16string GetPhotoPath(EPhoto photo)
+{
+    return photo == EPhoto::Progressive ? u"\\My Storage\\Photos\\progressive.jpg"
+                                        : u"\\My Storage\\Photos\\big.jpg";
+}
+
+std::string GetHostPath(const std::u16string& phonePath)
+{
+    return platform::MapPhonePath(phonePath.c_str()).value_or(std::string());
+}
 
 CServiceDevice& GetDevice()
 {
@@ -76,18 +115,23 @@ CServiceDevice& GetDevice()
     return device;
 }
 
-// Noise at the best quality, every sample of its own: a photo of the size a camera of many
-// megapixels writes. Written once, row by row; its size in bytes, 0 when it could not be written.
-long WritePhoto()
+// Noise at the best quality, every sample of its own, under a slope so the picture is not all
+// grey: baseline with every component at full size, as the photo the forms were first measured
+// with; progressive with its colour halved both ways (4:2:0), as cameras write. Written once, row
+// by row; its size in bytes, 0 when it could not be written.
+long WritePhoto(EPhoto photo)
 {
-    static long size = -1;
-    if (size >= 0) {
-        return size;
+    static std::map<EPhoto, long> sizes;
+    if (photo == EPhoto::None) {
+        return 0;
     }
-    size = 0;
+    if (const auto written = sizes.find(photo); written != sizes.end()) {
+        return written->second;
+    }
+    long& size = sizes[photo];
     CreateDirectoryW(kPhotoFolder, nullptr);
-    const std::optional<std::string> host = platform::MapPhonePath(kPhotoPath);
-    FILE* file = host ? std::fopen(host->c_str(), "wb") : nullptr;
+    const std::string host = GetHostPath(GetPhotoPath(photo));
+    FILE* file = host.empty() ? nullptr : std::fopen(host.c_str(), "wb");
     if (file == nullptr) {
         return size;
     }
@@ -102,16 +146,19 @@ long WritePhoto()
     info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    for (int i = 0; i < info.num_components; ++i) {
-        info.comp_info[i].h_samp_factor = 1;
-        info.comp_info[i].v_samp_factor = 1;
+    if (photo == EPhoto::Progressive) {
+        jpeg_simple_progression(&info);
+    } else {
+        for (int i = 0; i < info.num_components; ++i) {
+            info.comp_info[i].h_samp_factor = 1;
+            info.comp_info[i].v_samp_factor = 1;
+        }
     }
     jpeg_start_compress(&info, TRUE);
     std::minstd_rand random(2800);
     std::vector<JSAMPLE> row(static_cast<std::size_t>(kPhotoWidth) * 3);
     while (info.next_scanline < info.image_height) {
         for (std::size_t x = 0; x < row.size(); ++x) {
-            // A slope under the noise, so the picture is not all grey.
             row[x] = static_cast<JSAMPLE>((x / 30 + info.next_scanline / 22 + random() % 56) & 0xFF);
         }
         JSAMPROW rows[] = {row.data()};
@@ -122,6 +169,33 @@ long WritePhoto()
     size = std::ftell(file);
     std::fclose(file);
     return size;
+}
+
+// The camera folder holding the photo alone (linked to its file), or nothing; false when it could
+// not be made so.
+bool PlaceInCameraFolder(EPhoto photo)
+{
+    CreateDirectoryW(u"\\My Storage\\DCIM", nullptr);
+    CreateDirectoryW(kCameraPictureFolder, nullptr);
+    const std::string folder = GetHostPath(kCameraPictureFolder);
+    std::error_code failure;
+    if (folder.empty() || !std::filesystem::is_directory(folder, failure)) {
+        return false;
+    }
+    std::filesystem::remove_all(folder, failure);
+    std::filesystem::create_directory(folder, failure);
+    if (photo == EPhoto::None) {
+        return !failure;
+    }
+    const std::filesystem::path source = GetHostPath(GetPhotoPath(photo));
+    std::filesystem::create_hard_link(source, std::filesystem::path(folder) / source.filename(), failure);
+    return !failure;
+}
+
+std::u16string GetCameraPhotoPath(EPhoto photo)
+{
+    const std::u16string path = GetPhotoPath(photo);
+    return std::u16string(kCameraPictureFolder) + path.substr(path.rfind(u'\\'));
 }
 
 // The process's peak resident set, set back to the resident set now; both in megabytes.
@@ -137,22 +211,51 @@ double ReadStatusMegabytes(const char* field)
     return 0.0;
 }
 
-double StartPeak()
+// The free memory the allocator keeps in its arenas for reuse, in megabytes.
+double ReadKeptFree()
 {
-    std::ofstream("/proc/self/clear_refs") << "5";
-    return ReadStatusMegabytes("VmRSS:");
+    return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
 }
 
-double ReadPeak()
+// A peak over a route, read twice. Above the resident set at the start: what the route made
+// resident, which misses what it took from the free memory the allocator kept for reuse (an
+// earlier route left it, and it is resident already). Above the live memory at the start (the
+// resident set less that free memory): counts whatever of it the route took, and so also what it
+// did not, when another thread's arena kept it: the first reading is low by what the route reused,
+// the second high by what it left.
+struct SPeak
 {
-    return ReadStatusMegabytes("VmHWM:");
+    double aboveResident = 0;
+    double aboveLive = 0;
+};
+
+struct SPeakStart
+{
+    double resident;
+    double keptFree;
+};
+
+SPeakStart StartPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return SPeakStart{ReadStatusMegabytes("VmRSS:"), ReadKeptFree()};
+}
+
+SPeak ReadPeak(const SPeakStart& start)
+{
+    const double above = ReadStatusMegabytes("VmHWM:") - start.resident;
+    return SPeak{above, above + start.keptFree};
 }
 
 // The peaks over each iteration's start, by benchmark.
-std::map<std::string, std::vector<double>> g_peaks;
+std::map<std::string, std::vector<SPeak>> g_peaks;
 
-double Median(std::vector<double> values)
+double Median(const std::vector<SPeak>& peaks, double SPeak::*reading)
 {
+    std::vector<double> values;
+    for (const SPeak& peak : peaks) {
+        values.push_back(peak.*reading);
+    }
     if (values.empty()) {
         return 0.0;
     }
@@ -181,9 +284,15 @@ const char* NameOf(EForm form)
     return "";
 }
 
-std::string BenchName(EForm form, bool withPhoto)
+std::string BenchName(EForm form, EPhoto photo)
 {
-    return "AttachPhoto/" + std::to_string(static_cast<int>(form)) + "/" + (withPhoto ? "1" : "0");
+    return "AttachPhoto/" + std::to_string(static_cast<int>(form)) + "/" +
+           std::to_string(static_cast<int>(photo));
+}
+
+std::string AloneName(EPhoto photo)
+{
+    return "DecodePhotoAlone/" + std::to_string(static_cast<int>(photo));
 }
 
 // What the member touches to attach a photo: the photo button (blog) or the photo row's first
@@ -198,11 +307,11 @@ CControl* FindPhotoTarget(CControl* screen, EForm form)
     });
 }
 
-CPage* NewForm(EForm form, bool withPhoto)
+CPage* NewForm(EForm form)
 {
     switch (form) {
     case EForm::PhotoUpload:
-        return NewScreen(SPhotoUploadOpening{.ownerId = u"minji", .photoPath = withPhoto ? kPhotoPath : u""});
+        return NewScreen(SPhotoUploadOpening{.ownerId = u"minji"});
     case EForm::DiaryWrite:
         return NewScreen(SDiaryWriteOpening{.ownerId = u"minji"});
     case EForm::BlogWrite:
@@ -243,71 +352,141 @@ void TapControl(platform::CTestDriver& driver, CControl* control)
     driver.Tap((place.left + place.right) / 2, (place.top + place.bottom) / 2 + kStatusBar);
 }
 
-// The photo row touched, "폰앨범" chosen, and the picker's answer handed back: the photo, or none.
-bool AttachThroughThePicker(platform::CTestDriver& driver, CScreenManager& manager, CScreen& form, EForm kind,
-                            bool withPhoto, CResultArg<SPhotoPicked>& picked)
+bool HasPicture(CImage* picture)
 {
-    CControl* photo = FindPhotoTarget(&form, kind);
-    if (photo == nullptr) {
-        return false;
+    SIZE size{};
+    if (picture != nullptr) {
+        picture->GetSize(&size);
     }
-    TapControl(driver, photo);
+    return size.cx > 0 && size.cy > 0;
+}
+
+// The picker on top, at rest, with every shown cell's thumbnail handed over; null before.
+CPhotoPickerScreen* FindShownPicker(CScreenManager& manager)
+{
+    auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
+    if (picker == nullptr || !manager.IsAtRest()) {
+        return nullptr;
+    }
+    CPhotoGrid& grid = picker->GetGrid();
+    for (int i = 0; i < grid.GetCellCount(); ++i) {
+        if (grid.GetCell(i)->m_visible != 0 && grid.GetCell(i)->IsLoading()) {
+            return nullptr;
+        }
+    }
+    return picker;
+}
+
+// The picker's cell of the photo (its file's name) when it shows the photo's thumbnail; null
+// otherwise.
+CThumbnailCell* FindPhotoCell(CPhotoPickerScreen& picker, EPhoto photo)
+{
+    CPhotoGrid& grid = picker.GetGrid();
+    const std::u16string path = GetCameraPhotoPath(photo);
+    const CString name(path.substr(path.rfind(u'\\')).c_str());
+    for (int i = 0; i < grid.GetCellCount(); ++i) {
+        CThumbnailCell* cell = grid.GetCell(i);
+        const CString& shown = cell->GetPath();
+        if (cell->m_visible != 0 && shown.GetLength() >= name.GetLength() &&
+            shown.Right(name.GetLength()).CompareNoCase(name) == 0 && HasPicture(cell->GetPicture())) {
+            return cell;
+        }
+    }
+    return nullptr;
+}
+
+// The route from the form to the picker: the photo row touched and "폰앨범" chosen; the picker once
+// it shows its thumbnails, null when it did not come.
+CPhotoPickerScreen* OpenPicker(platform::CTestDriver& driver, CScreenManager& manager, CScreen& form,
+                               EForm kind)
+{
+    CControl* target = FindPhotoTarget(&form, kind);
+    if (target == nullptr) {
+        return nullptr;
+    }
+    TapControl(driver, target);
     if (!RunProgramUntil(driver, [&manager] {
             return manager.IsAtRest() && dynamic_cast<CMessageBox*>(manager.GetTopScreen()) != nullptr;
         })) {
-        return false;
+        return nullptr;
     }
     auto* popup = static_cast<CMessageBox*>(manager.GetTopScreen());
     CControl* album = popup->FindControl(kPhoneAlbumRowId);
     if (album == nullptr) {
-        return false;
+        return nullptr;
     }
     TapControl(driver, album);
-    if (!RunProgramUntil(driver, [&manager] {
-            return manager.IsAtRest() && dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen()) != nullptr;
-        })) {
-        return false;
-    }
-    if (!withPhoto) {
-        manager.GoBack(0, nullptr);
+    CPhotoPickerScreen* picker = nullptr;
+    RunProgramUntil(driver, [&] { return (picker = FindShownPicker(manager)) != nullptr; });
+    return picker;
+}
+
+// In the picker, the photo's cell touched, the preview shown with the photo and its done button
+// touched; or, with no photo, the picker shown empty and left by its back button. False when a step
+// did not come as the member sees it.
+bool ChooseInPicker(platform::CTestDriver& driver, CScreenManager& manager, CPhotoPickerScreen& picker,
+                    EPhoto photo)
+{
+    if (photo == EPhoto::None) {
+        if (picker.GetGrid().GetPictureCount() != 0) {
+            return false;
+        }
+        TapControl(driver, &picker.GetTitleBar().m_leftButton);
         return true;
     }
-    picked.m_result =
-        SPhotoPicked{.ownerId = kind == EForm::BlogWrite ? u"aminji" : u"minji", .photoPath = kPhotoPath};
-    manager.GoBack(0, &picked);
+    CThumbnailCell* cell = FindPhotoCell(picker, photo);
+    if (cell == nullptr) {
+        return false;
+    }
+    TapControl(driver, cell);
+    CPhotoPreviewScreen* preview = nullptr;
+    if (!RunProgramUntil(driver,
+                         [&] {
+                             preview = dynamic_cast<CPhotoPreviewScreen*>(manager.GetTopScreen());
+                             return preview != nullptr && manager.IsAtRest();
+                         }) ||
+        !HasPicture(preview->GetPicture())) {
+        return false;
+    }
+    TapControl(driver, &preview->GetTitleBar().m_rightButton);
     return true;
 }
 
-// One opening of the form over the opener, the photo attached or not, until it shows; false when
-// it did not come.
-bool OpenForm(platform::CTestDriver& driver, CScreenManager& manager, EForm form, bool withPhoto,
-              CResultArg<SPhotoPicked>& picked)
+// One route over the opener: the form opened, the photo chosen through the picker and its preview
+// (or the picker left without one), until the form shows what it holds; the reason when a step
+// did not come, empty when the route was run whole.
+std::string RunRoute(platform::CTestDriver& driver, CScreenManager& manager, EForm form, EPhoto photo)
 {
-    manager.OpenScreen(NewForm(form, withPhoto), nullptr);
+    manager.OpenScreen(NewForm(form), nullptr);
     CScreen* screen = nullptr;
     if (!RunProgramUntil(driver, [&] { return (screen = FindBuiltForm(manager, form)) != nullptr; })) {
-        return false;
+        return "the form did not show";
     }
-    if (form != EForm::PhotoUpload &&
-        !AttachThroughThePicker(driver, manager, *screen, form, withPhoto, picked)) {
-        return false;
+    CPhotoPickerScreen* picker = OpenPicker(driver, manager, *screen, form);
+    if (picker == nullptr) {
+        return "the picker did not show its thumbnails";
     }
-    // Back from the picker the diary form asks for the popup again when it has no photo.
-    return RunProgramUntil(driver, [&] {
+    if (!ChooseInPicker(driver, manager, *picker, photo)) {
+        return photo == EPhoto::None ? "the picker showed a photo in the empty camera folder"
+                                     : "the picker or the preview did not show the photo";
+    }
+    // Back from the picker without a photo the forms ask for the popup again.
+    const bool back = RunProgramUntil(driver, [&] {
         if (auto* box = dynamic_cast<CMessageBox*>(manager.GetTopScreen());
             box != nullptr && manager.IsAtRest()) {
             manager.CloseOverlay();
             return false;
         }
         screen = FindBuiltForm(manager, form);
-        return screen != nullptr && HoldsPhoto(*screen) == withPhoto;
+        return screen != nullptr && HoldsPhoto(*screen) == (photo != EPhoto::None);
     });
+    return back ? std::string() : "the form did not show the photo chosen";
 }
 
 void AttachPhoto(benchmark::State& state)
 {
     const auto form = static_cast<EForm>(state.range(0));
-    const bool withPhoto = state.range(1) != 0;
+    const auto photo = static_cast<EPhoto>(state.range(1));
     // The service first: it makes the device the program's pictures are opened from.
     const bool serviceReady = GetDevice().IsLoggedIn();
     CProgramWindow program;
@@ -315,7 +494,8 @@ void AttachPhoto(benchmark::State& state)
         return;
     }
     InstallScreenFactories();
-    if (WritePhoto() == 0) {
+    if (WritePhoto(EPhoto::Baseline) == 0 || WritePhoto(EPhoto::Progressive) == 0 ||
+        !PlaceInCameraFolder(photo)) {
         state.SkipWithError("the photo could not be written");
         return;
     }
@@ -324,116 +504,148 @@ void AttachPhoto(benchmark::State& state)
     auto* opener = new CScrollPage(1, 10, EScrollContent::RowList, RECT{0, 0, 480, 748});
     manager.OpenScreen(opener, nullptr);
     driver.PumpUntilIdle();
-    const auto isOpenerShown = [&manager, opener] {
-        return manager.IsAtRest() && manager.GetTopScreen() == opener;
+    const auto leaveForm = [&] {
+        manager.GoBack(0, nullptr);
+        return RunProgramUntil(driver, [&] {
+            return manager.IsAtRest() && manager.GetTopScreen() == opener &&
+                   CThumbnailDecoder::GetInstance()->GetDecodingCount() == 0;
+        });
     };
-    CResultArg<SPhotoPicked> picked;
-    // Once before measuring: the form must show the photo (or none).
-    if (!OpenForm(driver, manager, form, withPhoto, picked)) {
-        state.SkipWithError("the form did not show");
+    // Once before measuring: the route must run whole.
+    if (const std::string failure = RunRoute(driver, manager, form, photo); !failure.empty()) {
+        state.SkipWithError(failure.c_str());
         return;
     }
-    manager.GoBack(0, nullptr);
-    RunProgramUntil(driver, isOpenerShown);
-    std::vector<double>& peaks = g_peaks[BenchName(form, withPhoto)];
+    if (!leaveForm()) {
+        state.SkipWithError("the form did not go back to its opener");
+        return;
+    }
+    std::vector<SPeak>& peaks = g_peaks[BenchName(form, photo)];
     for (auto _ : state) {
-        const double start = StartPeak();
-        if (!OpenForm(driver, manager, form, withPhoto, picked)) {
-            state.SkipWithError("the form did not show");
+        const SPeakStart start = StartPeak();
+        if (const std::string failure = RunRoute(driver, manager, form, photo); !failure.empty()) {
+            state.SkipWithError(failure.c_str());
             break;
         }
         state.PauseTiming();
-        peaks.push_back(ReadPeak() - start);
-        manager.GoBack(0, nullptr);
-        RunProgramUntil(driver, isOpenerShown);
+        peaks.push_back(ReadPeak(start));
+        const bool left = leaveForm();
         state.ResumeTiming();
+        if (!left) {
+            state.SkipWithError("the form did not go back to its opener");
+            break;
+        }
     }
-    state.counters["photo_MB"] = static_cast<double>(WritePhoto()) / (1024.0 * 1024.0);
+    state.counters["photo_MB"] = static_cast<double>(WritePhoto(photo)) / (1024.0 * 1024.0);
 }
 BENCHMARK(AttachPhoto)
     ->ArgsProduct({{static_cast<int>(EForm::PhotoUpload), static_cast<int>(EForm::DiaryWrite),
                     static_cast<int>(EForm::BlogWrite)},
-                   {0, 1}})
+                   {static_cast<int>(EPhoto::None), static_cast<int>(EPhoto::Baseline),
+                    static_cast<int>(EPhoto::Progressive)}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The photo decoded by libjpeg-turbo from its file at 1/8, into 32-bit pixels; the pixels decoded.
-long DecodeScaledFromFile(const std::string& path)
+// What the decoding alone reported: the pixels decoded, its peak above the resident set before it
+// (MB) and its time (seconds).
+struct SAloneDecoding
 {
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
-        return 0;
+    long pixels = 0;
+    double peakMegabytes = 0;
+    double keptFreeMegabytes = 0; // what its allocator kept free at the start
+    double seconds = 0;
+};
+
+// The photo decoded by libjpeg-turbo at the route's scale in a process of its own
+// (JpegDecodePeer.cpp), which starts with an allocator nothing used before: in this process the
+// allocator would hand the decoding memory an earlier one left it, and the peak would show less
+// than the decoding needs.
+SAloneDecoding DecodeAlone(const std::string& path)
+{
+    SAloneDecoding decoding;
+    const std::string command =
+        std::string("'") + ORIVO_JPEG_DECODE_PEER + "' '" + path + "' " + std::to_string(kShownScale);
+    FILE* peer = popen(command.c_str(), "r");
+    if (peer == nullptr) {
+        return decoding;
     }
-    jpeg_decompress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_decompress(&info);
-    jpeg_stdio_src(&info, file);
-    jpeg_read_header(&info, TRUE);
-    info.scale_num = kThumbnailScale;
-    info.scale_denom = 8;
-    info.out_color_space = JCS_EXT_BGRA;
-    jpeg_start_decompress(&info);
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(info.output_width) * info.output_height * 4);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = &pixels[static_cast<std::size_t>(info.output_scanline) * info.output_width * 4];
-        jpeg_read_scanlines(&info, &row, 1);
+    if (std::fscanf(peer, "%ld %lf %lf %lf", &decoding.pixels, &decoding.peakMegabytes,
+                    &decoding.keptFreeMegabytes, &decoding.seconds) != 4) {
+        decoding = SAloneDecoding();
     }
-    const long count = static_cast<long>(info.output_width) * info.output_height;
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
-    std::fclose(file);
-    benchmark::DoNotOptimize(pixels.data());
-    return count;
+    if (pclose(peer) != 0) {
+        decoding = SAloneDecoding();
+    }
+    return decoding;
 }
 
 void DecodePhotoAlone(benchmark::State& state)
 {
+    const auto photo = static_cast<EPhoto>(state.range(0));
     // The device the photo is written on is the service's.
-    if (!GetDevice().IsLoggedIn() || WritePhoto() == 0) {
+    if (!GetDevice().IsLoggedIn() || WritePhoto(photo) == 0) {
         state.SkipWithError("the photo could not be written");
         return;
     }
-    const std::string path = platform::MapPhonePath(kPhotoPath).value_or(std::string());
-    std::vector<double>& peaks = g_peaks["DecodePhotoAlone"];
+    const std::string path = GetHostPath(GetPhotoPath(photo));
+    const long expected =
+        static_cast<long>((kPhotoWidth * kShownScale + 7) / 8) * ((kPhotoHeight * kShownScale + 7) / 8);
+    std::vector<SPeak>& peaks = g_peaks[AloneName(photo)];
     for (auto _ : state) {
-        const double start = StartPeak();
-        if (DecodeScaledFromFile(path) == 0) {
-            state.SkipWithError("the photo could not be decoded");
+        const SAloneDecoding decoding = DecodeAlone(path);
+        if (decoding.pixels != expected || decoding.peakMegabytes <= 0) {
+            state.SkipWithError("the decoding alone did not decode the photo");
             break;
         }
-        state.PauseTiming();
-        peaks.push_back(ReadPeak() - start);
-        state.ResumeTiming();
+        state.SetIterationTime(decoding.seconds);
+        peaks.push_back(SPeak{decoding.peakMegabytes, decoding.peakMegabytes + decoding.keptFreeMegabytes});
     }
 }
-BENCHMARK(DecodePhotoAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DecodePhotoAlone)
+    ->Arg(static_cast<int>(EPhoto::Baseline))
+    ->Arg(static_cast<int>(EPhoto::Progressive))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
-} // namespace
-
-int main(int argc, char** argv)
+// One reading of every route and of the decoding alone.
+void PrintPeaks(const char* title, double SPeak::*reading)
 {
-    // Every block of 64 KB or more mapped on its own and unmapped when freed: the resident set
-    // then follows what is alive, and each opening's peak is its own.
-    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
-    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
-        std::printf("Photo of %.1f MB (%d x %d), peak resident set over each opening (median, MB):\n",
-                    static_cast<double>(WritePhoto()) / (1024.0 * 1024.0), kPhotoWidth, kPhotoHeight);
-        const double alone = Median(g_peaks["DecodePhotoAlone"]);
-        std::printf("  the decoding alone (libjpeg-turbo from the file at 1/8): %.2f\n", alone);
+    std::printf("%s\n", title);
+    for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
+        const double alone = Median(g_peaks[AloneName(photo)], reading);
+        std::printf("  %s photo of %.1f MB; the decoding alone (libjpeg-turbo from the file at %d/8): %.2f\n",
+                    NameOf(photo), static_cast<double>(WritePhoto(photo)) / (1024.0 * 1024.0), kShownScale,
+                    alone);
         for (const EForm form : {EForm::PhotoUpload, EForm::DiaryWrite, EForm::BlogWrite}) {
-            const double without = Median(g_peaks[BenchName(form, false)]);
-            const double with = Median(g_peaks[BenchName(form, true)]);
-            std::printf("  %-12s without the photo %.2f, with it %.2f: the photo costs %.2f", NameOf(form),
+            const double without = Median(g_peaks[BenchName(form, EPhoto::None)], reading);
+            const double with = Median(g_peaks[BenchName(form, photo)], reading);
+            std::printf("    %-12s without the photo %.2f, with it %.2f: the photo costs %.2f", NameOf(form),
                         without, with, with - without);
             if (alone > 0) {
                 std::printf(", %.2f x the decoding alone", (with - without) / alone);
             }
             std::printf("\n");
-            reporter.PrintRatio(std::string("  ") + NameOf(form) +
-                                    ", time of the opening with the photo / the decoding alone",
-                                BenchName(form, true), "DecodePhotoAlone");
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter& reporter) {
+        std::printf("Photos of %d x %d, peak over each route (median, MB):\n", kPhotoWidth, kPhotoHeight);
+        PrintPeaks(
+            "above the resident set at the start (misses what a route reused of the free memory kept):",
+            &SPeak::aboveResident);
+        PrintPeaks("above the live memory at the start (counts all the free memory kept, reused or not):",
+                   &SPeak::aboveLive);
+        for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
+            for (const EForm form : {EForm::PhotoUpload, EForm::DiaryWrite, EForm::BlogWrite}) {
+                reporter.PrintRatio(std::string("  ") + NameOf(form) + ", " + NameOf(photo) +
+                                        ", time of the route with the photo / the decoding alone",
+                                    BenchName(form, photo), AloneName(photo));
+            }
         }
     });
 }

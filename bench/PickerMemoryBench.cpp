@@ -23,6 +23,7 @@
 #include "shell/NavKinds.h"
 #include "shell/ProgramFolder.h"
 #include "shell/ShellHost.h"
+#include "ui/ThumbnailCell.h"
 #include "ui/ThumbnailDecoder.h"
 
 #include "platform/DeviceRoot.h"
@@ -39,6 +40,7 @@
 #include <benchmark/benchmark.h>
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -85,14 +87,15 @@ CPhotoDevice& GetDevice()
 std::vector<SMemory> g_firstPass;
 std::vector<SMemory> g_lastPass;
 
-// Lets the hand-over timers run until every shown cell of the top picker has its thumbnail.
-bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager)
+// Lets the hand-over timers run until the top picker is on the page (0-based) and every shown
+// cell of it has its thumbnail handed over.
+bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager, int page)
 {
-    return WaitUntil([&driver, &manager] {
+    return WaitUntil([&driver, &manager, page] {
         driver.AdvanceClock(CThumbnailDecoder::kHandOverMilliseconds);
         driver.PumpUntilIdle();
         auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
-        if (picker == nullptr || !manager.IsIdle()) {
+        if (picker == nullptr || !manager.IsIdle() || picker->GetPage() != page) {
             return false;
         }
         CPhotoGrid& grid = picker->GetGrid();
@@ -105,14 +108,41 @@ bool WaitForPage(platform::CTestDriver& driver, CScreenManager& manager)
     });
 }
 
-// Chooses the page in the top picker's navigator, as the member's tap does.
-void ChoosePage(CScreenManager& manager, int page)
+// The thumbnails the top picker shows: its visible cells that hold a picture of some size.
+int CountShownThumbnails(CScreenManager& manager)
 {
     auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
-    if (picker != nullptr && picker->GetNavigator() != nullptr) {
-        CPageChoice choice{0, 0, page};
-        picker->OnCommand(picker->GetNavigator(), 0, reinterpret_cast<std::intptr_t>(&choice), 0);
+    if (picker == nullptr) {
+        return 0;
     }
+    int shown = 0;
+    CPhotoGrid& grid = picker->GetGrid();
+    for (int i = 0; i < grid.GetCellCount(); ++i) {
+        const CThumbnailCell* cell = grid.GetCell(i);
+        SIZE size{};
+        if (cell->m_visible != 0 && cell->GetPicture() != nullptr) {
+            cell->GetPicture()->GetSize(&size);
+        }
+        shown += size.cx > 0 && size.cy > 0 ? 1 : 0;
+    }
+    return shown;
+}
+
+// The photos a page (0-based) of the folder shows: thirty, fewer on the last page.
+int GetPagePhotoCount(int page)
+{
+    return std::min(30, kPhotos - page * 30);
+}
+
+// Chooses the page (0-based) in the top picker's navigator, as the member's tap does: through the
+// function the picker bound to its navigator. False when there was no navigator or no function.
+bool ChoosePage(CScreenManager& manager, int page)
+{
+    auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
+    if (picker == nullptr || picker->GetNavigator() == nullptr) {
+        return false;
+    }
+    return picker->GetNavigator()->m_pageChosen.Call(CPageChoice{0, 0, page});
 }
 
 void PageThroughPicker(benchmark::State& state)
@@ -132,8 +162,8 @@ void PageThroughPicker(benchmark::State& state)
         manager.OpenScreen(
             NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = u"minji"}),
             nullptr);
-        if (!WaitForPage(driver, manager)) {
-            state.SkipWithError("the first page did not come");
+        if (!WaitForPage(driver, manager, 0) || CountShownThumbnails(manager) != GetPagePhotoCount(0)) {
+            state.SkipWithError("the first page did not come with its thumbnails");
             return;
         }
         auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
@@ -150,13 +180,29 @@ void PageThroughPicker(benchmark::State& state)
             if (first) {
                 pass.push_back(opened);
             }
-            for (int page = 1; page <= pages; ++page) {
-                ChoosePage(manager, page % pages);
-                if (!WaitForPage(driver, manager)) {
+            // Each turn must put a new picker on the page chosen and show every photo of it.
+            int pagesMade = 0;
+            for (int turn = 1; turn <= pages; ++turn) {
+                const int page = turn % pages;
+                const CPage* shown = manager.GetTopScreen();
+                if (!ChoosePage(manager, page)) {
+                    state.SkipWithError("the picker showed no page navigator to choose a page in");
+                    return;
+                }
+                if (!WaitForPage(driver, manager, page) || manager.GetTopScreen() == shown) {
                     state.SkipWithError("a page did not come");
                     return;
                 }
+                if (CountShownThumbnails(manager) != GetPagePhotoCount(page)) {
+                    state.SkipWithError("a page came without all of its thumbnails");
+                    return;
+                }
+                ++pagesMade;
                 pass.push_back(ReadMemory());
+            }
+            if (pagesMade != pages) {
+                state.SkipWithError("a pass did not make every page");
+                return;
             }
             if (first) {
                 g_firstPass = pass;
@@ -209,16 +255,23 @@ void DecodeThumbnailsWithLibjpeg(benchmark::State& state)
     for (auto _ : state) {
         std::atomic<int> next{0};
         std::atomic<long> pixels{0};
+        std::atomic<int> decoded{0};
         std::vector<std::thread> workers;
         for (int i = 0; i < CThumbnailDecoder::kWorkerCount; ++i) {
-            workers.emplace_back([&photos, &next, &pixels] {
+            workers.emplace_back([&photos, &next, &pixels, &decoded] {
                 for (int index = next++; index < static_cast<int>(photos.size()); index = next++) {
-                    pixels += DecodeScaled(photos[static_cast<std::size_t>(index)]);
+                    const long count = DecodeScaled(photos[static_cast<std::size_t>(index)]);
+                    pixels += count;
+                    decoded += count > 0 ? 1 : 0;
                 }
             });
         }
         for (std::thread& worker : workers) {
             worker.join();
+        }
+        if (decoded.load() != kPhotos) {
+            state.SkipWithError("the peer did not decode every photo");
+            break;
         }
         benchmark::DoNotOptimize(pixels.load());
     }

@@ -351,6 +351,15 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
     if (failure.empty() && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
         failure = "the program did not end well after the walk: " + folder.ReadOutput();
     }
+    // Every figure counted must have been read: the resident set, and the allocator's through the probe.
+    const auto isUnread = [](const SResident& resident) {
+        return resident.megabytes <= 0 || resident.heapInUseMegabytes < 0 || resident.heapFreeMegabytes < 0;
+    };
+    if (failure.empty() &&
+        (isUnread(readings.start) || readings.screens.size() != static_cast<std::size_t>(kWalks * kScreens) ||
+         std::any_of(readings.screens.begin(), readings.screens.end(), isUnread))) {
+        failure = "a reading of the program's resident set or of its allocator did not come";
+    }
     return failure.empty();
 }
 

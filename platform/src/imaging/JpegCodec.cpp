@@ -8,9 +8,12 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <array>
 #include <csetjmp>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -126,6 +129,153 @@ void LimitScans(j_common_ptr info)
     }
 }
 
+// The coefficients of the whole picture that a progressive (or otherwise multi-scan) file needs
+// until its last scan is in: the one large buffer of its decoding, 128 bytes for every 8 x 8 block
+// of every component. The library would take it from the C allocator, which keeps a freed block
+// of this size in the arena of the thread that freed it (its threshold for mapping a block on its
+// own rises with the first one freed), so that every thread that decoded such a file held as much
+// again after it. Here each component's buffer is mapped on its own and unmapped when the library
+// lets the picture's memory go (jpeg_finish_decompress, jpeg_abort or jpeg_destroy): the decoding
+// holds the coefficients while it runs and nothing of them after it, on any thread. The library
+// reaches these buffers only through its memory manager's virtual-array functions, which the
+// decoder replaces by these; everything else stays the library's.
+struct SBlockArray
+{
+    JDIMENSION blocksPerRow;
+    JDIMENSION rows;
+    void* mapping;          // owned while mapped: the blocks, then the table of rows
+    std::size_t mappedSize; // 0 while not mapped
+    JBLOCKARRAY rowTable;   // not owned: in the mapping
+};
+
+struct SCoefficientMemory
+{
+    std::array<SBlockArray, MAX_COMPONENTS> arrays;
+    int count;
+    std::size_t limit; // the most all of them may take together
+    // The library's own functions, which the replacements hand the rest on to.
+    void (*realizeArrays)(j_common_ptr);
+    void (*freePool)(j_common_ptr, int);
+    void (*destroy)(j_common_ptr);
+};
+
+SCoefficientMemory* GetCoefficientMemory(j_common_ptr info)
+{
+    return static_cast<SCoefficientMemory*>(info->client_data);
+}
+
+[[noreturn]] void ExitWithCode(j_common_ptr info, int code)
+{
+    info->err->msg_code = code;
+    info->err->error_exit(info);
+    std::abort(); // error_exit never returns
+}
+
+void UnmapArrays(SCoefficientMemory* memory)
+{
+    for (int i = 0; i < memory->count; ++i) {
+        SBlockArray& array = memory->arrays[static_cast<std::size_t>(i)];
+        if (array.mappedSize != 0) {
+            munmap(array.mapping, array.mappedSize);
+        }
+    }
+    memory->count = 0;
+}
+
+jvirt_barray_ptr RequestBlockArray(j_common_ptr info, int pool, boolean /*preZero*/, JDIMENSION blocksPerRow,
+                                   JDIMENSION rows, JDIMENSION /*maxAccess*/)
+{
+    SCoefficientMemory* memory = GetCoefficientMemory(info);
+    if (pool != JPOOL_IMAGE) {
+        ExitWithCode(info, JERR_BAD_POOL_ID);
+    }
+    if (memory->count == MAX_COMPONENTS || blocksPerRow == 0 || rows == 0) {
+        ExitWithCode(info, JERR_VIRTUAL_BUG);
+    }
+    SBlockArray& array = memory->arrays[static_cast<std::size_t>(memory->count++)];
+    array = SBlockArray{blocksPerRow, rows, nullptr, 0, nullptr};
+    // The library holds the pointer as its own opaque type and hands it back only to these
+    // functions.
+    return reinterpret_cast<jvirt_barray_ptr>(&array);
+}
+
+// Maps the arrays asked for, zeroed as fresh mappings are: the blocks first, at the mapping's
+// page-aligned start, as the library's SIMD transforms align their loads.
+void RealizeArrays(j_common_ptr info)
+{
+    SCoefficientMemory* memory = GetCoefficientMemory(info);
+    std::size_t total = 0;
+    for (int i = 0; i < memory->count; ++i) {
+        const SBlockArray& array = memory->arrays[static_cast<std::size_t>(i)];
+        total += array.mappedSize == 0
+                     ? static_cast<std::size_t>(array.rows) * array.blocksPerRow * sizeof(JBLOCK)
+                     : array.mappedSize;
+    }
+    if (total > memory->limit) {
+        ExitWithCode(info, JERR_OUT_OF_MEMORY);
+    }
+    for (int i = 0; i < memory->count; ++i) {
+        SBlockArray& array = memory->arrays[static_cast<std::size_t>(i)];
+        if (array.mappedSize != 0) {
+            continue;
+        }
+        const std::size_t blocks = static_cast<std::size_t>(array.rows) * array.blocksPerRow * sizeof(JBLOCK);
+        const std::size_t size = blocks + static_cast<std::size_t>(array.rows) * sizeof(JBLOCKROW);
+        void* mapping = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapping == MAP_FAILED) {
+            ExitWithCode(info, JERR_OUT_OF_MEMORY);
+        }
+        array.mapping = mapping;
+        array.mappedSize = size;
+        auto* firstBlock = static_cast<JBLOCK*>(mapping);
+        array.rowTable = reinterpret_cast<JBLOCKARRAY>(static_cast<BYTE*>(mapping) + blocks);
+        for (JDIMENSION row = 0; row < array.rows; ++row) {
+            array.rowTable[row] = firstBlock + static_cast<std::size_t>(row) * array.blocksPerRow;
+        }
+    }
+    memory->realizeArrays(info);
+}
+
+JBLOCKARRAY AccessBlockArray(j_common_ptr info, jvirt_barray_ptr pointer, JDIMENSION firstRow,
+                             JDIMENSION rowCount, boolean /*writable*/)
+{
+    auto* array = reinterpret_cast<SBlockArray*>(pointer);
+    if (array->mappedSize == 0 || firstRow > array->rows || rowCount > array->rows - firstRow) {
+        ExitWithCode(info, JERR_BAD_VIRTUAL_ACCESS);
+    }
+    return array->rowTable + firstRow;
+}
+
+void FreePool(j_common_ptr info, int pool)
+{
+    SCoefficientMemory* memory = GetCoefficientMemory(info);
+    if (pool == JPOOL_IMAGE) {
+        UnmapArrays(memory);
+    }
+    memory->freePool(info, pool);
+}
+
+void DestroyMemory(j_common_ptr info)
+{
+    SCoefficientMemory* memory = GetCoefficientMemory(info);
+    UnmapArrays(memory);
+    memory->destroy(info);
+}
+
+// Right after jpeg_create_decompress; the memory outlives the decompressor.
+void InstallCoefficientMemory(j_decompress_ptr info, SCoefficientMemory* memory, std::size_t limit)
+{
+    jpeg_memory_mgr* manager = info->mem;
+    *memory = SCoefficientMemory{
+        {}, 0, limit, manager->realize_virt_arrays, manager->free_pool, manager->self_destruct};
+    info->client_data = memory;
+    manager->request_virt_barray = RequestBlockArray;
+    manager->realize_virt_arrays = RealizeArrays;
+    manager->access_virt_barray = AccessBlockArray;
+    manager->free_pool = FreePool;
+    manager->self_destruct = DestroyMemory;
+}
+
 class CJpegDecoder
 {
 public:
@@ -154,7 +304,7 @@ public:
         }
         m_created = true;
         jpeg_create_decompress(&m_info);
-        m_info.mem->max_memory_to_use = kMaxDecoderMemory;
+        PrepareMemory();
         m_info.progress = &m_progress;
         jpeg_mem_src(&m_info, data, static_cast<unsigned long>(size));
         jpeg_read_header(&m_info, TRUE);
@@ -180,7 +330,7 @@ public:
         }
         m_created = true;
         jpeg_create_decompress(&m_info);
-        m_info.mem->max_memory_to_use = kMaxDecoderMemory;
+        PrepareMemory();
         m_info.progress = &m_progress;
         m_info.src = &m_source.base;
         jpeg_read_header(&m_info, TRUE);
@@ -262,6 +412,12 @@ public:
     bool DataEndedInFirstRow() const { return m_errors.dataEndedInFirstRow; }
 
 private:
+    void PrepareMemory()
+    {
+        m_info.mem->max_memory_to_use = kMaxDecoderMemory;
+        InstallCoefficientMemory(&m_info, &m_coefficients, kMaxDecoderMemory);
+    }
+
     bool ChooseOutputColorSpace()
     {
         switch (m_info.jpeg_color_space) {
@@ -303,6 +459,7 @@ private:
     jpeg_decompress_struct m_info{};
     JpegErrorManager m_errors{};
     jpeg_progress_mgr m_progress{};
+    SCoefficientMemory m_coefficients{}; // the whole picture's coefficients of a multi-scan file
     ReaderSource m_source{};
     std::unique_ptr<BYTE[]> m_block; // the reader's block, when the bytes come from a reader
     bool m_created = false;

@@ -8,6 +8,12 @@
 // arrived (of a progressive file, the scans that arrived); the decoder fills the rest and the
 // report says the picture is incomplete. When not even the first row of blocks of the first
 // scan arrived, decoding fails.
+//
+// A progressive (or otherwise multi-scan) file is decoded once, at the scale asked: its decoding
+// holds the coefficients of the whole picture until the last scan is in (128 bytes a block of
+// 8 x 8 samples of each component, 32 MB for a 3800 x 2800 photo with its colour halved both
+// ways), in memory mapped for the decoding alone and given back as soon as it ends, on whatever
+// thread it ran.
 #pragma once
 
 #include "imaging/ImageFormat.h"

@@ -714,3 +714,120 @@ TEST(JpegCodec, ReadThroughAReaderEndingEarlyItKeepsWhatArrived)
     EXPECT_FALSE(platform::ReadJpegSizeFrom(none.AsReader(), &width, &height));
     EXPECT_FALSE(platform::ReadJpegSizeFrom(platform::JpegByteReader(), &width, &height));
 }
+
+namespace {
+
+// A picture with detail in every block: a colour slope across and down with a checker of 8-pixel
+// squares over it, so that a scale reads more than the blocks' averages.
+JpegSource DetailedSource(int width, int height)
+{
+    JpegSource source;
+    source.width = width;
+    source.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int checker = ((x / 8 + y / 8) % 2) * 40;
+            source.samples.push_back(static_cast<BYTE>(20 + x * 180 / width + checker));
+            source.samples.push_back(static_cast<BYTE>(30 + y * 160 / height + checker));
+            source.samples.push_back(static_cast<BYTE>(200 - (x + y) * 150 / (width + height)));
+        }
+    }
+    return source;
+}
+
+int CountPixelsApart(const CPicture& a, const CPicture& b, int tolerance)
+{
+    int apart = 0;
+    for (int y = 0; y < a.GetHeight(); ++y) {
+        for (int x = 0; x < a.GetWidth(); ++x) {
+            apart += IsClose(a.GetPixel(x, y), b.GetPixel(x, y), tolerance) ? 0 : 1;
+        }
+    }
+    return apart;
+}
+
+} // namespace
+
+// A progressive file (colour halved both ways, as cameras write it) decodes at the decoder's scale
+// that covers the size asked, as the baseline file of the same picture does: the same size, never
+// smaller than asked, and the same pixels but for the rounding of the two encodings; read through a
+// reader, as a photo is read from its file, and from memory alike.
+TEST(JpegCodec, ProgressiveFileDecodesScaledAsTheBaselineOneDoes)
+{
+    JpegSource baselineSource = DetailedSource(400, 300);
+    JpegSource progressiveSource = baselineSource;
+    progressiveSource.progressive = true;
+    const Bytes baseline = fixtures::WriteJpeg(baselineSource);
+    const Bytes progressive = fixtures::WriteJpeg(progressiveSource);
+    ASSERT_NE(baseline, progressive);
+    const struct
+    {
+        int minWidth, minHeight;         // asked
+        int decodedWidth, decodedHeight; // the smallest quick scale that covers it
+    } cases[] = {
+        {1, 1, 50, 38},       // 1/8 (the decoder rounds up)
+        {50, 38, 50, 38},     // 1/8 exactly
+        {51, 20, 100, 75},    // 2/8: 1/8 is too narrow
+        {138, 103, 200, 150}, // 4/8: a picker's thumbnail
+        {201, 10, 400, 300},  // 8/8: 4/8 is too narrow
+        {0, 0, 400, 300},     // whole
+    };
+    for (const auto& item : cases) {
+        const std::string name = std::to_string(item.minWidth) + "x" + std::to_string(item.minHeight);
+        SChunkReader baselineReader{&baseline, platform::kJpegReadBlock};
+        SChunkReader progressiveReader{&progressive, 4096};
+        CPicture fromBaseline;
+        CPicture fromProgressive;
+        platform::ImageDecodeReport report;
+        ASSERT_TRUE(platform::DecodeJpegScaledFrom(baselineReader.AsReader(), item.minWidth, item.minHeight,
+                                                   &fromBaseline))
+            << name;
+        ASSERT_TRUE(platform::DecodeJpegScaledFrom(progressiveReader.AsReader(), item.minWidth,
+                                                   item.minHeight, &fromProgressive, &report))
+            << name;
+        EXPECT_TRUE(report.complete) << name;
+        EXPECT_EQ(item.decodedWidth, report.decodedWidth) << name;
+        EXPECT_EQ(item.decodedHeight, report.decodedHeight) << name;
+        ASSERT_EQ(item.decodedWidth, fromProgressive.GetWidth()) << name;
+        ASSERT_EQ(item.decodedHeight, fromProgressive.GetHeight()) << name;
+        EXPECT_GE(fromProgressive.GetWidth(), item.minWidth) << name;
+        EXPECT_GE(fromProgressive.GetHeight(), item.minHeight) << name;
+        ASSERT_EQ(fromBaseline.GetWidth(), fromProgressive.GetWidth()) << name;
+        ASSERT_EQ(fromBaseline.GetHeight(), fromProgressive.GetHeight()) << name;
+        EXPECT_EQ(0, CountPixelsApart(fromBaseline, fromProgressive, 3)) << name;
+
+        if (item.minWidth > 0) {
+            CPicture fromMemory;
+            ASSERT_TRUE(platform::DecodeJpegScaled(progressive.data(), progressive.size(), item.minWidth,
+                                                   item.minHeight, &fromMemory))
+                << name;
+            EXPECT_TRUE(SamePixels(fromProgressive, fromMemory)) << name;
+        }
+    }
+}
+
+// A thumbnail of a progressive photo is its scaled decoding brought to exactly the size asked, as a
+// baseline photo's is.
+TEST(JpegCodec, ProgressiveThumbnailHasTheSizeAskedAndTheBaselinePixels)
+{
+    JpegSource source = DetailedSource(640, 480);
+    const Bytes baseline = fixtures::WriteJpeg(source);
+    source.progressive = true;
+    const Bytes progressive = fixtures::WriteJpeg(source);
+    for (const SIZE asked : {SIZE{138, 103}, SIZE{80, 60}, SIZE{400, 300}}) {
+        const std::string name = std::to_string(asked.cx) + "x" + std::to_string(asked.cy);
+        SChunkReader baselineReader{&baseline, platform::kJpegReadBlock};
+        SChunkReader progressiveReader{&progressive, platform::kJpegReadBlock};
+        CPicture fromBaseline;
+        CPicture fromProgressive;
+        ASSERT_TRUE(
+            platform::DecodeJpegThumbnailFrom(baselineReader.AsReader(), asked.cx, asked.cy, &fromBaseline))
+            << name;
+        ASSERT_TRUE(platform::DecodeJpegThumbnailFrom(progressiveReader.AsReader(), asked.cx, asked.cy,
+                                                      &fromProgressive))
+            << name;
+        ASSERT_EQ(asked.cx, fromProgressive.GetWidth()) << name;
+        ASSERT_EQ(asked.cy, fromProgressive.GetHeight()) << name;
+        EXPECT_EQ(0, CountPixelsApart(fromBaseline, fromProgressive, 3)) << name;
+    }
+}
