@@ -608,7 +608,7 @@ void CPhotoCommentsScreen::OnNoticeClosed(bool confirmed, ENoticeLeads leads)
 
 void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
-    menu.Add(u"  댓글 삭제", kMenuDelete);
+    menu.Add(u"  댓글 삭제", [this] { m_body.EnterDeleteMode(); });
 }
 
 std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
@@ -619,13 +619,6 @@ std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
 int CPhotoCommentsScreen::GetPlannedMenuRows() const
 {
     return IsOwnPage() ? 7 : 8;
-}
-
-void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        m_body.EnterDeleteMode();
-    }
 }
 
 const CPhotoReplyItem* CPhotoCommentsScreen::GetEntry(int index) const

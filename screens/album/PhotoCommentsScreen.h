@@ -68,7 +68,6 @@ public:
     {
         ID_NAVIGATOR = 15,
     };
-    static constexpr int kMenuDelete = 1;
     static constexpr int kPerPage = CCommentsBody::kPerPage;
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
@@ -160,7 +159,6 @@ private:
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
-    void OnLeadingMenuAction(int action) override;
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 

@@ -438,15 +438,12 @@ void CBlogCommentsScreen::OpenCommentedItem()
 
 void CBlogCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
-    menu.Add(u"  댓글 삭제", kMenuDelete);
-}
-
-void CBlogCommentsScreen::OnLeadingMenuAction(int action)
-{
-    // Already the delete mode: a second one on top would return to this one, not to the list.
-    if (action == kMenuDelete && !IsDeleteMode()) {
-        m_body.EnterDeleteMode();
-    }
+    menu.Add(u"  댓글 삭제", [this] {
+        // Already the delete mode: a second one on top would return to this one, not to the list.
+        if (!IsDeleteMode()) {
+            m_body.EnterDeleteMode();
+        }
+    });
 }
 
 void CBlogCommentsScreen::OpenOwnerContact()

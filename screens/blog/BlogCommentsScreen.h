@@ -55,7 +55,6 @@ public:
         ID_CLOSED_TEXT = 15,
     };
     static constexpr int kPerPage = CCommentsBody::kPerPage;
-    static constexpr int kMenuDelete = 1;
     static constexpr const char16_t* kWriteTitle = u"블로그댓글 작성";
     static constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
     static constexpr const char16_t* kClosedText = u"사용하고 있지 않는 메뉴입니다.";
@@ -123,7 +122,6 @@ private:
     void OpenPage(const CPageChoice& choice) override;
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
-    void OnLeadingMenuAction(int action) override;
     void OpenOwnerContact() override;
     // The menus' fetch answers as the screen's other calls do.
     void OnBlogMenusEmpty() override { LeaveIfEmpty(EAnswerStep::Empty); }

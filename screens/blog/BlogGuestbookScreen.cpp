@@ -486,15 +486,6 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
     ReopenAt(m_year, m_page);
 }
 
-// The menu and the tabs.
-
-void CBlogGuestbookScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        EnterDeleteMode();
-    }
-}
-
 CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening)
 {
     return new CBlogGuestbookScreen(std::move(opening));

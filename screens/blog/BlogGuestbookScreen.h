@@ -128,8 +128,10 @@ private:
 
     // The menu and the tabs.
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
-    void OnLeadingMenuAction(int action) override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override
+    {
+        AddDeleteEntry(menu, [this] { EnterDeleteMode(); });
+    }
 
     // The page (BlogGuestbookScreenPage.cpp).
     void BuildPage() override;

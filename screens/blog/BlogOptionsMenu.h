@@ -104,16 +104,8 @@ public:
 
     // The entries after the screen's own, from the menus stored last.
     void AddMenuEntries(COptionsMenu& menu) override;
-    void OnMenuEntry(int action) override;
 
 private:
-    enum EAction
-    {
-        ACTION_BLOG_HOME = CContentScreen::kFirstOwnerAction,
-        ACTION_CONTACT = CContentScreen::kFirstOwnerAction + 1,
-        ACTION_FIRST_RECORD = CContentScreen::kFirstOwnerAction + 100, // + the menu record's place
-    };
-
     void OnMenusFetched(EAnswerStep step);
     void OnFetchBoxClosed(int result) { m_host.OnBlogMenuBoxClosed(result); }
     void OpenBlogHome();
