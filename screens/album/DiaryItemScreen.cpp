@@ -273,7 +273,7 @@ void CDiaryItemScreen::OnWritten()
     Replace(m_mode);
 }
 
-void CDiaryItemScreen::OnDeleteRefused(int /*result*/)
+void CDiaryItemScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
     if (m_mode == EDiaryItemMode::Delete) {
         // The failed item is not sent again.

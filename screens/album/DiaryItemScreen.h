@@ -95,7 +95,7 @@ private:
     void RequestComments();
     void RequestCommentWrite(const CString& text);
     void OnWritten();
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnEntryAnswer();
     void OnCommentsAnswer(EAnswerStep step);
 

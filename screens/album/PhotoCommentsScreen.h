@@ -112,14 +112,14 @@ private:
     void RequestCommentDelete(const CString& comment);
     void RequestMainId(const CString& memberId);
     bool LeaveIfEmpty(EAnswerStep step);
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnPhotoAnswer(EAnswerStep step);
     void OnPicture(EAnswerStep step);
     void OnCommentPage(EAnswerStep step);
     void OnCommentWritten();
-    void OnWriteRefused(int result);
+    void OnWriteRefused(EBoxAnswer answer);
     void OnDeleted(EAnswerStep step);
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMainIdAnswer(EAnswerStep step);
 
     // Opening.

@@ -295,13 +295,13 @@ void CBlogCommentsScreen::OnDeleted(EAnswerStep step)
     m_body.DeleteNextChecked();
 }
 
-void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
+void CBlogCommentsScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
     // The run stopped where the service refused: the list shows what it holds now.
     ReturnFromDeleteMode();
 }
 
-void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     LeaveAfterFailure();
 }

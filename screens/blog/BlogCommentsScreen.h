@@ -99,11 +99,11 @@ private:
     void RequestWrite(const CString& text, bool secret);
     void RequestDelete(int commentNo);
     void RequestMainId(const CString& writerId);
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnListAnswer(EAnswerStep step);
     void OnWritten();
     void OnDeleted(EAnswerStep step);
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMainId(EAnswerStep step);
     void OnMain(EAnswerStep step);
     bool CompleteIfEmpty(EAnswerStep step);
@@ -125,7 +125,7 @@ private:
     void OpenOwnerContact() override;
     // The menus' fetch answers as the screen's other calls do.
     void OnBlogMenusEmpty() override { LeaveIfEmpty(EAnswerStep::Empty); }
-    void OnBlogMenuBoxClosed(int /*result*/) override { LeaveAfterFailure(); }
+    void OnBlogMenuBoxClosed(EBoxAnswer /*answer*/) override { LeaveAfterFailure(); }
     void OpenOwnBlogHome();
 
     // The comments' body: where the taps on the page lead,

@@ -88,8 +88,8 @@ private:
     void OnWritten();
     void OnReplyArrived();
     // The box of a failed page or reply closed: the owner's blog home.
-    void OnFailureBoxClosed(int result);
-    void OnDeleteRefused(int result);
+    void OnFailureBoxClosed(EBoxAnswer answer);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMenuAnswer();
     void OnListAnswer(EAnswerStep step);
 

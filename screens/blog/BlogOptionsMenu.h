@@ -74,7 +74,7 @@ public:
     // unless the screen says.
     virtual void OnBlogMenusEmpty() {}
     // The box of a failed fetch (a row of the look's that reports its closing) was closed.
-    virtual void OnBlogMenuBoxClosed(int /*result*/) {}
+    virtual void OnBlogMenuBoxClosed(EBoxAnswer /*answer*/) {}
 
 protected:
     IBlogMenuHost() = default;
@@ -107,7 +107,7 @@ public:
 
 private:
     void OnMenusFetched(EAnswerStep step);
-    void OnFetchBoxClosed(int result) { m_host.OnBlogMenuBoxClosed(result); }
+    void OnFetchBoxClosed(EBoxAnswer answer) { m_host.OnBlogMenuBoxClosed(answer); }
     void OpenBlogHome();
     void OpenMenu(int record);
 
