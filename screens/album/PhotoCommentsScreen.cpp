@@ -556,11 +556,9 @@ bool CPhotoCommentsScreen::SendCommentDeletion(int index)
     return entry != nullptr;
 }
 
-void CPhotoCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
+void CPhotoCommentsScreen::ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed)
 {
-    m_box.Show(texts, buttons, [this](EBoxAnswer answer) {
-        OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere);
-    });
+    m_box.Show(texts, buttons, std::move(onClosed));
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()

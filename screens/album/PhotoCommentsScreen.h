@@ -130,7 +130,6 @@ private:
 
     // Commands: the navigator's (the other controls' go by the body, the tab bar's by the frame).
     void OpenPage(const CPageChoice& choice) override;
-    void LeaveAfterDeleting();
     // What of the photo goes back: all of it, or neither its picture nor its folder's name.
     enum class EHandedPhoto : unsigned char
     {
@@ -140,7 +139,8 @@ private:
     // Back to the screen below: the delete mode done, or the member left.
     void GoBackDeleted(EHandedPhoto handed);
     void GoBackLeft();
-    // Where a box closed leads: the owner's home page, or on with the delete run.
+    // Where a box of the screen's own closed leads (its opening's or a failed call's): the owner's
+    // home page, or on with the delete run.
     enum class ENoticeLeads : unsigned char
     {
         OnHere,
@@ -170,7 +170,9 @@ private:
     // the delete run,
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
+    void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) override;
+    void LeaveDeleteMode() override { GoBackDeleted(EHandedPhoto::Whole); }
+    void LeaveAfterDeleting() override;
     // and where the taps on the page lead.
     void GoBackFromComments() override;
     void OpenWriteForm(int row) override;

@@ -332,21 +332,9 @@ void CBlogCommentsScreen::OpenProfile()
 
 // The body's notices.
 
-void CBlogCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
+void CBlogCommentsScreen::ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed)
 {
-    m_box.Show(texts, buttons,
-               [this](EBoxAnswer answer) { OnCommentsNoticeClosed(answer == EBoxAnswer::Yes); });
-}
-
-void CBlogCommentsScreen::OnCommentsNoticeClosed(bool confirmed)
-{
-    if (m_body.HasNothingDeletable()) {
-        ReturnFromDeleteMode();
-    } else if (m_body.IsDeleteRunFinished()) {
-        LeaveAfterDeleting();
-    } else if (confirmed) {
-        m_body.DeleteNextChecked();
-    }
+    m_box.Show(texts, buttons, std::move(onClosed));
 }
 
 // The taps on the page.

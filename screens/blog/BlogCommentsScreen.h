@@ -141,14 +141,12 @@ private:
     bool IsOwnComments() const override { return IsOwnBlog(); }
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
-    // The body's notice closed (confirmed: its question answered "예"): on to what the delete run
-    // leads to.
-    void OnCommentsNoticeClosed(bool confirmed);
+    void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) override;
+    void LeaveDeleteMode() override { ReturnFromDeleteMode(); }
+    void LeaveAfterDeleting() override;
 
     // Deleting.
     void ReturnFromDeleteMode();
-    void LeaveAfterDeleting();
     // The opening of another instance of the screen: another page, or the delete mode.
     SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 
