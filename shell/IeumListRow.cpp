@@ -94,9 +94,31 @@ void CIeumListRow::Paint(CDC* dc, const RECT* clip, int x, int y)
     DrawLine(dc, POINT{x, bottom}, x + 480, bottom, kSeparatorColor, 1);
 }
 
+const CCommandCallback<>* CIeumListRow::FindPartTapped(int code) const
+{
+    switch (code) {
+    case IEUMLIST_PICTURE:
+        return &m_pictureTapped;
+    case IEUMLIST_CALL:
+        return &m_callTapped;
+    case IEUMLIST_MESSAGE:
+        return &m_messageTapped;
+    case IEUMLIST_HOME:
+        return &m_homeTapped;
+    case IEUMLIST_SAVE:
+        return &m_saveTapped;
+    default:
+        return nullptr;
+    }
+}
+
 void CIeumListRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
+    const int code = ReportCode(sender->m_id);
+    if (const CCommandCallback<>* tapped = FindPartTapped(code); tapped != nullptr && tapped->Call()) {
+        return;
+    }
     if (m_parent != nullptr) {
-        m_parent->OnCommand(this, ReportCode(sender->m_id), reinterpret_cast<std::intptr_t>(&m_item), 0);
+        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_item), 0);
     }
 }

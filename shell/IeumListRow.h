@@ -1,10 +1,12 @@
 // CIeumListRow: a 480 x 112 friend row of the friend list: the friend's picture, name and second
 // line, and four buttons (home 6, message 7, call 8, save 9). Every report carries the address of
 // the row's copy of the friend record as its first value: code 0 the row, 1 the picture, 2 call,
-// 3 message, 4 home, 5 save. Call and message are disabled for a friend who hides the number;
-// save is disabled for a friend without a concern text.
+// 3 message, 4 home, 5 save; a part whose function the owner set calls it instead of reporting.
+// Call and message are disabled for a friend who hides the number; save is disabled for a friend
+// without a concern text.
 #pragma once
 #include "service/xml/IeumListItem.h"
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -51,7 +53,15 @@ public:
     CIeumListItem m_item;
     CString m_nameOverride;       // shown instead of the name when not empty
     CString m_secondLineOverride; // shown instead of the nickname when not empty
+    // Set: a tap on that part goes to it alone.
+    CCommandCallback<> m_pictureTapped;
+    CCommandCallback<> m_homeTapped;
+    CCommandCallback<> m_callTapped;
+    CCommandCallback<> m_messageTapped;
+    CCommandCallback<> m_saveTapped;
 
 private:
     void DisableUnusableButtons();
+    // The function of the part reporting the code; null for the row itself.
+    const CCommandCallback<>* FindPartTapped(int code) const;
 };

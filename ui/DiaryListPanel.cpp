@@ -68,5 +68,11 @@ void CDiaryListPanel::OnCommand(CControl* sender, int code, std::intptr_t a, std
         m_parent->OnCommand(this, code, a, b);
         return;
     }
+    if (m_entryTapped.IsSet()) {
+        if (sender != m_selectBox && m_items.Find(sender) != nullptr) {
+            m_entryTapped.Call(static_cast<int>(a));
+        }
+        return;
+    }
     m_parent->OnCommand(this, sender->m_id, a, 0);
 }

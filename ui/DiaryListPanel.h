@@ -1,7 +1,10 @@
 // CDiaryListPanel: the diary list: a header with the caption (and, in edit mode, a check box that
 // selects every entry, child 4), then one row per entry. A picture report (code 3) of a row is
-// passed on; any other report becomes (panel, sender id, first value, 0).
+// passed on; any other report becomes (panel, sender id, first value, 0), or, where the owner set
+// m_entryTapped, a row's report goes to it with the row's first value (its index) and the select
+// box's to nobody (the box only marks the entry).
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/ControlList.h"
 #include "ui/VerticalPanel.h"
 
@@ -31,4 +34,5 @@ public:
     CString m_caption;
     CAtlList<CControl*> m_items; // not owned
     int m_editMode = 0;
+    CCommandCallback<int> m_entryTapped; // set: an entry row's tap goes to it alone, with its index
 };

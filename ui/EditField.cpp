@@ -277,7 +277,10 @@ int CEditField::SetNativeText(LPCWSTR text)
 
 void CEditField::NotifyParent(int code)
 {
-    if (m_parent != nullptr && m_notify != 0) {
+    if (m_notify == 0 || (code == kEditChangedCode && m_changed.Call())) {
+        return;
+    }
+    if (m_parent != nullptr) {
         m_parent->OnCommand(this, code, 0, 0);
     }
 }

@@ -2,7 +2,8 @@
 // frame, text or hint, caret and the Korean composition inside it); what takes the keys is the
 // hidden native window (CNativeEdit) that exists while the field has the focus. After every
 // change in that window the field mirrors its text and selection into the model, keeps the text
-// within the byte limit, tells its parent (code 4000, when the notify flag is set) and repaints.
+// within the byte limit, tells its parent (code 4000, when the notify flag is set; m_changed
+// instead where its owner set that) and repaints.
 //
 // Focus: gaining it shows the input panel (with an empty menu bar and the field's input mode),
 // creates the native window with the character limit and the field's text, and starts the caret
@@ -11,6 +12,7 @@
 // even when the press was cancelled by a move; only a completed click moves the focus.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/NativeEdit.h"
 #include "ui/Widget.h"
 
@@ -95,6 +97,7 @@ public:
 
     COLORREF m_focusedTextColor = 0; // written by owners
     int m_notify = 0;                // tell the parent of every change
+    CCommandCallback<> m_changed;    // set (with the notify flag): a change goes to it alone
     int m_blinkEnabled = 1;
 
 protected:

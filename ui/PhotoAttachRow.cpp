@@ -151,9 +151,13 @@ void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*
         return;
     }
     if (id >= 1 && id <= count + 1) {
-        m_parent->OnCommand(this, kTappedCode, id - 1, 0);
+        if (!m_photoTapped.Call(id - 1)) {
+            m_parent->OnCommand(this, kTappedCode, id - 1, 0);
+        }
     } else if (id >= kActionBase && id <= kActionBase + count) {
-        m_parent->OnCommand(this, kActionCode, id - kActionBase, 0);
+        if (!m_actionTapped.Call(id - kActionBase)) {
+            m_parent->OnCommand(this, kActionCode, id - kActionBase, 0);
+        }
     } else if (id >= kRemoveMarkBase && id <= kRemoveMarkBase + count) {
         const int index = id - kRemoveMarkBase;
         m_removed = 1;
@@ -164,6 +168,8 @@ void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*
             LayOut();
             Invalidate();
         }
-        m_parent->OnCommand(this, kRemovedCode, index, m_rect.bottom);
+        if (!m_photoRemoved.Call(index, m_rect.bottom)) {
+            m_parent->OnCommand(this, kRemovedCode, index, m_rect.bottom);
+        }
     }
 }

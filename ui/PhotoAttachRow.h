@@ -3,10 +3,13 @@
 // ("꾸미기") at the right edge, one under the other 12 pixels apart, and an add button under them
 // while fewer than five are attached. Without photos the row is the add button alone.
 //
-// Reports to the owner, with the row as the sender (count = the number of photos):
-// - code 1 with the index: a thumbnail, or the add button when the index equals count;
-// - code 200 with the index: an action button;
-// - code 100 with the index and the row's new bottom edge: a remove mark. The photo is removed and
+// Reports to the owner, with the row as the sender, or to the row's function for that report where
+// the owner set one (count = the number of photos):
+// - code 1 with the index (m_photoTapped): a thumbnail, or the add button when the index equals
+//   count;
+// - code 200 with the index (m_actionTapped): an action button;
+// - code 100 with the index and the row's new bottom edge (m_photoRemoved): a remove mark. The photo is
+// removed and
 //   the row laid out again, except in mode 2 without rebuild on remove, where the row changes
 //   nothing and leaves the removing to the owner.
 //
@@ -15,6 +18,7 @@
 // deleted under its own click.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/FormRow.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
@@ -58,6 +62,11 @@ public:
     int GetPhotoCount() const { return m_paths.GetSize(); }
     const CSimpleArray<CString>& GetPhotos() const { return m_paths; }
     bool WasRemoved() const { return m_removed != 0; }
+
+    // Set: that report goes to its function alone.
+    CCommandCallback<int> m_photoTapped;       // the index
+    CCommandCallback<int> m_actionTapped;      // the index
+    CCommandCallback<int, int> m_photoRemoved; // the index and the row's new bottom edge
 
 private:
     struct SArea

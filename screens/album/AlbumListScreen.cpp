@@ -240,15 +240,6 @@ void CAlbumListScreen::OnList(EAnswerStep step)
 
 // Commands.
 
-void CAlbumListScreen::OnTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GoBack();
-    } else if (code == TITLEBAR_RIGHT && IsOwnPage()) {
-        AskForNewPhoto();
-    }
-}
-
 void CAlbumListScreen::GoBack()
 {
     switch (m_kind) {

@@ -103,7 +103,6 @@ private:
     void Load();
 
     // Commands.
-    void OnTitleCommand(ETitleBarCode code);
     void GoBack();
     void ReopenOnPage(int page);
     void OpenFolders();

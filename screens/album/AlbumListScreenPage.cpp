@@ -105,7 +105,12 @@ void CAlbumListScreen::AddTitleBar(const CString& title, bool ownRightButton)
     m_titleBar = m_controls.Add(new CTitleBar);
     m_titleBar->Setup(ID_TITLE_BAR, title, &kBackButtonImages,
                       ownRightButton ? &kWriteButtonImages : nullptr);
-    m_titleBar->m_pressed.Bind(*this, &CAlbumListScreen::OnTitleCommand);
+    m_titleBar->SetButtonActions([this] { GoBack(); },
+                                 [this] {
+                                     if (IsOwnPage()) {
+                                         AskForNewPhoto();
+                                     }
+                                 });
     AddChild(m_titleBar);
 }
 

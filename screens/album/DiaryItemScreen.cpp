@@ -102,8 +102,6 @@ constexpr SOwnerEntry kOwnerEntries[] = {
 constexpr SLogoutTexts kItemLogout{kAutoLoginOffQuestion, u"로그아웃", true};
 
 constexpr int kDateLength = 10;
-constexpr int kFirstLargeValue = 1000;
-constexpr int kReplyWriterCode = 4; // a reply row's report of its writer
 
 int ReadNumber(const CString& text)
 {
@@ -275,7 +273,7 @@ void CDiaryItemScreen::OnWritten()
     Replace(m_mode);
 }
 
-void CDiaryItemScreen::OnDeleteRefused(int /*result*/)
+void CDiaryItemScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
     if (m_mode == EDiaryItemMode::Delete) {
         // The failed item is not sent again.
@@ -307,27 +305,21 @@ void CDiaryItemScreen::OnCommentsAnswer(EAnswerStep step)
 
 // Commands.
 
-void CDiaryItemScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CDiaryItemScreen::OnTitleLeft()
 {
-    if (sender != nullptr && sender->m_id == CReplyRow::kId) {
-        OnReplyRowCommand(code, a);
+    if (m_mode != EDiaryItemMode::Normal) {
+        SetMode(EDiaryItemMode::Normal);
+    } else {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 
-void CDiaryItemScreen::OnTitleCommand(ETitleBarCode code)
+void CDiaryItemScreen::OnTitleRight()
 {
-    if (code == TITLEBAR_LEFT) {
-        if (m_mode != EDiaryItemMode::Normal) {
-            SetMode(EDiaryItemMode::Normal);
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    } else if (code == TITLEBAR_RIGHT) {
-        if (m_mode == EDiaryItemMode::Normal) {
-            OpenInput(WRITING_COMMENT, u"댓글 쓰기");
-        } else {
-            AskDeleteChecked();
-        }
+    if (m_mode == EDiaryItemMode::Normal) {
+        OpenInput(WRITING_COMMENT, u"댓글 쓰기");
+    } else {
+        AskDeleteChecked();
     }
 }
 
@@ -346,17 +338,6 @@ void CDiaryItemScreen::OnEntryTapped(ERowPart part, int index)
     } else if (part == ERowPart::Reply) {
         m_replyTo = comment->diary_reply_seq;
         OpenInput(WRITING_REPLY, u"댓글의댓글 쓰기");
-    }
-}
-
-void CDiaryItemScreen::OnReplyRowCommand(int code, std::intptr_t value)
-{
-    if (m_mode != EDiaryItemMode::Normal || code != kReplyWriterCode) {
-        return;
-    }
-    const int index = value < kFirstLargeValue ? static_cast<int>(value) : static_cast<int>(value / 1000 - 1);
-    if (const CDiaryReplyItem* comment = FindComment(index)) {
-        OpenWriterHome(comment->diary_reply_id);
     }
 }
 
@@ -444,7 +425,7 @@ void CDiaryItemScreen::OnDeletionsShown()
 
 void CDiaryItemScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
-    menu.Add(u"  댓글 삭제", kMenuDelete);
+    menu.Add(u"  댓글 삭제", [this] { SetMode(EDiaryItemMode::Delete); });
 }
 
 std::span<const SOwnerEntry> CDiaryItemScreen::GetOwnerEntries() const
@@ -468,13 +449,6 @@ const SLogoutTexts& CDiaryItemScreen::GetLogoutTexts() const
 int CDiaryItemScreen::GetSelectedTab() const
 {
     return IsOwnPage() ? 1 : 2;
-}
-
-void CDiaryItemScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        SetMode(EDiaryItemMode::Delete);
-    }
 }
 
 CPage* CreateDiaryItemScreen(SDiaryItemOpening opening)

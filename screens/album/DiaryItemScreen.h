@@ -65,7 +65,6 @@ public:
         .question = {u"댓글 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제"},
         .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
-    static constexpr int kMenuDelete = 1;
     // The tabs: the news as the only screen; the member's own main home on top (by id, a blog as
     // well); the friend list as the only screen, without an argument; the options menu. The own
     // home's tab shows selected on the member's own diary, the friends' on another's.
@@ -81,9 +80,6 @@ public:
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-    // A reply row's reports, told apart by their code: its writer's name tapped (the writer's home),
-    // and its other parts, which the entry leaves alone (the rows report through OnCommand alone).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     EDiaryItemMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
@@ -99,7 +95,7 @@ private:
     void RequestComments();
     void RequestCommentWrite(const CString& text);
     void OnWritten();
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnEntryAnswer();
     void OnCommentsAnswer(EAnswerStep step);
 
@@ -114,10 +110,11 @@ private:
     void OpenWholeEntry();
 
     // Commands.
-    void OnTitleCommand(ETitleBarCode code);
-    // A comment row's tap at its place in the list answer; a reply row reports its writer by id.
+    // The title bar's back (or cancel) and its write (or delete) button.
+    void OnTitleLeft();
+    void OnTitleRight();
+    // A comment row's tap at its place in the list answer (a reply row's only tap is its check box).
     void OnEntryTapped(ERowPart part, int index);
-    void OnReplyRowCommand(int code, std::intptr_t value);
     const CDiaryReplyItem* FindComment(int index);
     void SetMode(EDiaryItemMode mode);
 
@@ -132,7 +129,6 @@ private:
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
-    void OnLeadingMenuAction(int action) override;
 
     // The page.
     void BuildComments();

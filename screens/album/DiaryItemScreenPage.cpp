@@ -73,7 +73,7 @@ void CDiaryItemScreen::AddTitleBar()
     } else {
         title->Setup(ID_TITLE_BAR, u"댓글 삭제", &kCancelButtonImages, &kDeleteModeRightImages);
     }
-    title->m_pressed.Bind(*this, &CDiaryItemScreen::OnTitleCommand);
+    title->SetButtonActions([this] { OnTitleLeft(); }, [this] { OnTitleRight(); });
     AddChild(title);
 }
 

@@ -393,12 +393,16 @@ void CDiaryListScreen::ShowPage()
 
 // Commands.
 
-void CDiaryListScreen::OnTitlePressed(ETitleBarCode code)
+void CDiaryListScreen::OnTitleLeft()
 {
     DropPictures();
-    if (code == TITLEBAR_LEFT) {
-        GoBack();
-    } else if (m_singleEntry) {
+    GoBack();
+}
+
+void CDiaryListScreen::OnTitleRight()
+{
+    DropPictures();
+    if (m_singleEntry) {
         OpenList(EDiaryListMode::List, EDiaryListKind::FolderChosen, 1, false);
     } else if (m_mode == EDiaryListMode::Delete) {
         AskDeleteChecked();
@@ -427,17 +431,15 @@ void CDiaryListScreen::OpenFolderScreen()
         });
 }
 
-void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
+void CDiaryListScreen::OnEntryTapped(int index)
 {
-    // A group reports two things: an entry tapped (ID_ENTRY, its index), which opens its comments
-    // or the comment input in the list, and its select box (kSelectBoxId) checked in the delete
-    // list, which only marks the entry. The entries' pictures report to OpenPicture on their own.
-    if (sender == nullptr || sender->m_id != ID_GROUP || code != ID_ENTRY || m_mode != EDiaryListMode::List) {
+    // The entries' pictures report to OpenPicture on their own.
+    if (m_mode != EDiaryListMode::List) {
         return;
     }
     // The member moves on: a picture still on its way would hold the calls of what comes next.
     DropPictures();
-    OpenEntryAt(static_cast<int>(a));
+    OpenEntryAt(index);
 }
 
 void CDiaryListScreen::OpenEntryAt(int index)
@@ -631,7 +633,8 @@ void CDiaryListScreen::OnAllDeleted()
 void CDiaryListScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
     if (IsOwnPage()) {
-        menu.Add(u"  다이어리 삭제", kMenuDelete);
+        menu.Add(u"  다이어리 삭제",
+                 [this] { OpenList(EDiaryListMode::Delete, EDiaryListKind::DeleteList, 1, false); });
     }
 }
 
@@ -659,13 +662,6 @@ SMenuPlacement CDiaryListScreen::GetMenuPlacement() const
 {
     // The diary's menu spells its version entry with a space.
     return {.versionText = u"  버젼 정보"};
-}
-
-void CDiaryListScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        OpenList(EDiaryListMode::Delete, EDiaryListKind::DeleteList, 1, false);
-    }
 }
 
 CPage* CreateDiaryListScreen(SDiaryListOpening opening)

@@ -72,7 +72,6 @@ public:
         .question = {u"다이어리 삭제시 답글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제"},
         .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
-    static constexpr int kMenuDelete = 1;
     // The tabs: the news over the diary; the member's own main home on top (a home page by id, a
     // blog as a blog); the friend list as the only screen, without an argument; the options menu.
     // The own home's tab shows selected on the member's own diary, the friends' on another's.
@@ -89,9 +88,6 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
-    // The groups' reports: an entry tapped (its comments or the comment input), an entry checked in
-    // the delete list (nothing to do).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     EDiaryListMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
@@ -139,12 +135,16 @@ private:
     void AwaitComment();
     void GoBack();
     // The title bar's and the buttons' taps: each leaves the page, so pictures still coming are dropped.
-    void OnTitlePressed(ETitleBarCode code);
+    void OnTitleLeft();
+    void OnTitleRight();
     void OnWriteButton();
     void OpenFolderScreen();
     SDiaryListOpening MakeListOpening(EDiaryListKind kind, EDiaryListMode mode) const;
     void OpenList(EDiaryListMode mode, EDiaryListKind kind, int page, bool replace);
     void OpenEntry(int index);
+    // A group's entry tapped: in the list, OpenEntryAt; in the delete list nothing (its box only
+    // marks it).
+    void OnEntryTapped(int index);
     // A tapped entry: its comments, or the comment input when it has none.
     void OpenEntryAt(int index);
     // A tapped picture: the viewer, with a copy of it.
@@ -164,7 +164,6 @@ private:
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     SMenuPlacement GetMenuPlacement() const override;
-    void OnLeadingMenuAction(int action) override;
 
     // The page (DiaryListScreenPage.cpp).
     void BuildList();

@@ -103,7 +103,7 @@ int CDiaryListScreen::AddTitleBar()
     const CString title = IsOwnPage() ? CString(u"다이어리") : GetOwnerName() + u"님 다이어리";
     auto* bar = m_controls.Add(new CTitleBar);
     bar->Setup(ID_TITLE_BAR, title, &kBackButtonImages, right);
-    bar->m_pressed.Bind(*this, &CDiaryListScreen::OnTitlePressed);
+    bar->SetButtonActions([this] { OnTitleLeft(); }, [this] { OnTitleRight(); });
     AddChild(bar);
     return bar->m_rect.bottom;
 }
@@ -170,6 +170,7 @@ void CDiaryListScreen::AddEntryRows(CVerticalPanel& panel)
             group = m_controls.Add(new CDiaryListPanel);
             group->m_caption = entry.diary_date;
             group->m_editMode = deleting ? 1 : 0;
+            group->m_entryTapped.Bind(*this, &CDiaryListScreen::OnEntryTapped);
             group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
             m_groups.push_back(group);
             groupDate = entry.diary_date;
@@ -212,6 +213,7 @@ void CDiaryListScreen::AddSingleEntry(CVerticalPanel& panel)
     auto* group = m_controls.Add(new CDiaryListPanel);
     group->m_caption = entry.diary_write_date.Left(10);
     group->m_editMode = m_mode == EDiaryListMode::Delete ? 1 : 0;
+    group->m_entryTapped.Bind(*this, &CDiaryListScreen::OnEntryTapped);
     group->Create(ID_GROUP, kGroupX, 0, kGroupWidth, 0);
     m_groups.push_back(group);
     auto* row = m_controls.Add(new CDiaryTextRow);

@@ -277,21 +277,6 @@ void CDiaryWriteScreen::LeaveForm()
     GetScreenManager()->GoBack(0, nullptr);
 }
 
-void CDiaryWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
-{
-    if (sender == nullptr || sender->m_id != ID_PHOTO_ROW) {
-        return;
-    }
-    // The empty area or the photo: another photo takes the place of the one there.
-    if (code == CPhotoAttachRow::kTappedCode) {
-        ShowPhotoPopup();
-    } else if (code == CPhotoAttachRow::kRemovedCode) {
-        OnPhotoRemoved(static_cast<int>(a), static_cast<int>(b));
-    } else if (code == CPhotoAttachRow::kActionCode) {
-        OpenDecorate();
-    }
-}
-
 void CDiaryWriteScreen::OnPhotoRemoved(int index, int photoRowBottom)
 {
     if (index < 0 || index >= m_attached.GetSize()) {
@@ -333,7 +318,8 @@ void CDiaryWriteScreen::OpenContent()
 {
     if (m_mode != EDiaryWriteMode::Typed) {
         m_results.OpenForResult<SComposedPicture>(
-            NewScreen(SComposeViewOpening{}), [this](const SComposedPicture& page) { TakeHandwriting(page); });
+            NewScreen(SComposeViewOpening{}),
+            [this](const SComposedPicture& page) { TakeHandwriting(page); });
         return;
     }
     m_results.OpenForResult<CInputResult>(
@@ -347,8 +333,9 @@ void CDiaryWriteScreen::OpenContent()
 
 void CDiaryWriteScreen::OpenHandwriting()
 {
-    m_results.OpenForResult<SComposedPicture>(NewScreen(STouchContentOpening{m_handwritingPath}),
-                                             [this](const SComposedPicture& page) { TakeHandwriting(page); });
+    m_results.OpenForResult<SComposedPicture>(
+        NewScreen(STouchContentOpening{m_handwritingPath}),
+        [this](const SComposedPicture& page) { TakeHandwriting(page); });
 }
 
 void CDiaryWriteScreen::OpenFolders()
@@ -394,7 +381,11 @@ void CDiaryWriteScreen::BuildForm()
     AddContentRow(*panel);
     AddFolderRow(*panel);
     if (m_mode == EDiaryWriteMode::Typed) {
-        AddPhotoRow(*panel, ID_PHOTO_ROW, u"사진", 1);
+        CPhotoAttachRow* photos = AddPhotoRow(*panel, ID_PHOTO_ROW, u"사진", 1);
+        // The empty area or the photo: another photo takes the place of the one there.
+        photos->m_photoTapped.Set([this](int /*index*/) { ShowPhotoPopup(); });
+        photos->m_photoRemoved.Bind(*this, &CDiaryWriteScreen::OnPhotoRemoved);
+        photos->m_actionTapped.Set([this](int /*index*/) { OpenDecorate(); });
     }
     AddPrivateRow(*panel, ID_PRIVATE_ROW);
     CLabel* spacer = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kSpacerWidth, kSpacerHeight}, u"",

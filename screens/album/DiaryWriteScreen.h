@@ -59,10 +59,6 @@ public:
     ~CDiaryWriteScreen() override;
 
     void OnArgs(CNavArg* argument) override;
-    // The photo row reports here, with the part of it tapped: the photo or the empty area (another
-    // photo in its place), its remove mark (with the index and the row's new bottom), its decorate
-    // button.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     EDiaryWriteMode GetMode() const { return m_mode; }
     const CString& GetDateText() const { return m_dateText; }

@@ -474,11 +474,8 @@ int CGuestbookScreen::GetPlannedMenuRows() const
     return (IsOwnPage() ? 7 : 9) - (m_deleteMode ? 1 : 0);
 }
 
-void CGuestbookScreen::OnLeadingMenuAction(int action)
+void CGuestbookScreen::EnterDeleteModeFromMenu()
 {
-    if (action != kMenuDelete) {
-        return;
-    }
     if (!IsOwnPage()) {
         // On another member's guestbook only the member's own entries may go.
         m_mode = EGuestbookFilter::OwnEntries;

@@ -121,10 +121,13 @@ private:
     void OnNothingDeletable() override;
 
     // The content frame.
-    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
+    void AddLeadingMenuEntries(COptionsMenu& menu) override
+    {
+        AddDeleteEntry(menu, [this] { EnterDeleteModeFromMenu(); });
+    }
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
-    void OnLeadingMenuAction(int action) override;
+    void EnterDeleteModeFromMenu();
     void OpenOwnerContact() override;
 
     // The page (GuestbookScreenPage.cpp).

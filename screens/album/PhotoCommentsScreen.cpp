@@ -127,7 +127,6 @@ constexpr SOwnerEntry kOwnerEntries[] = {
      .handsName = false},
 };
 constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
-constexpr int kYes = 1; // the answer tables' result of a box's "예"
 
 // Kinds the screen is opened with.
 bool TakesPicture(EPhotoCommentsKind kind)
@@ -429,13 +428,13 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
     OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::ById);
 }
 
-void CPhotoCommentsScreen::OnWriteRefused(int /*result*/)
+void CPhotoCommentsScreen::OnWriteRefused(EBoxAnswer /*answer*/)
 {
     // The text stays in the form on top, to be sent again or left.
     AwaitInput();
 }
 
-void CPhotoCommentsScreen::OnDeleteRefused(int result)
+void CPhotoCommentsScreen::OnDeleteRefused(EBoxAnswer answer)
 {
     if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
         // The run stopped where the service refused, after what it deleted before: back to the
@@ -447,13 +446,14 @@ void CPhotoCommentsScreen::OnDeleteRefused(int result)
         GoBackDeleted(EHandedPhoto::Whole);
         return;
     }
-    OnAnswerBoxClosed(m_deleteRequest, result);
+    OnAnswerBoxClosed(m_deleteRequest, answer);
 }
 
-void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, int result)
+void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer)
 {
     m_results.CancelWait();
-    OnNoticeClosed(result == kYes,
+    // The failure boxes have OK alone: one that closed itself lets the delete run go on.
+    OnNoticeClosed(answer == EBoxAnswer::TimedOut,
                    IsHomeLeadingStatus(request.GetStatus()) ? ENoticeLeads::Home : ENoticeLeads::OnHere);
 }
 
@@ -556,11 +556,9 @@ bool CPhotoCommentsScreen::SendCommentDeletion(int index)
     return entry != nullptr;
 }
 
-void CPhotoCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
+void CPhotoCommentsScreen::ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed)
 {
-    m_box.Show(texts, buttons, [this](EBoxAnswer answer) {
-        OnNoticeClosed(answer == EBoxAnswer::Yes, ENoticeLeads::OnHere);
-    });
+    m_box.Show(texts, buttons, std::move(onClosed));
 }
 
 void CPhotoCommentsScreen::LeaveAfterDeleting()
@@ -608,7 +606,7 @@ void CPhotoCommentsScreen::OnNoticeClosed(bool confirmed, ENoticeLeads leads)
 
 void CPhotoCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
-    menu.Add(u"  댓글 삭제", kMenuDelete);
+    menu.Add(u"  댓글 삭제", [this] { m_body.EnterDeleteMode(); });
 }
 
 std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
@@ -619,13 +617,6 @@ std::span<const SOwnerEntry> CPhotoCommentsScreen::GetOwnerEntries() const
 int CPhotoCommentsScreen::GetPlannedMenuRows() const
 {
     return IsOwnPage() ? 7 : 8;
-}
-
-void CPhotoCommentsScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        m_body.EnterDeleteMode();
-    }
 }
 
 const CPhotoReplyItem* CPhotoCommentsScreen::GetEntry(int index) const

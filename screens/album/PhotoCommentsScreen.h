@@ -68,7 +68,6 @@ public:
     {
         ID_NAVIGATOR = 15,
     };
-    static constexpr int kMenuDelete = 1;
     static constexpr int kPerPage = CCommentsBody::kPerPage;
 
     // The tabs: the news, the member's own main home (by id), the friend list (no argument), the
@@ -113,14 +112,14 @@ private:
     void RequestCommentDelete(const CString& comment);
     void RequestMainId(const CString& memberId);
     bool LeaveIfEmpty(EAnswerStep step);
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnPhotoAnswer(EAnswerStep step);
     void OnPicture(EAnswerStep step);
     void OnCommentPage(EAnswerStep step);
     void OnCommentWritten();
-    void OnWriteRefused(int result);
+    void OnWriteRefused(EBoxAnswer answer);
     void OnDeleted(EAnswerStep step);
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMainIdAnswer(EAnswerStep step);
 
     // Opening.
@@ -131,7 +130,6 @@ private:
 
     // Commands: the navigator's (the other controls' go by the body, the tab bar's by the frame).
     void OpenPage(const CPageChoice& choice) override;
-    void LeaveAfterDeleting();
     // What of the photo goes back: all of it, or neither its picture nor its folder's name.
     enum class EHandedPhoto : unsigned char
     {
@@ -141,7 +139,8 @@ private:
     // Back to the screen below: the delete mode done, or the member left.
     void GoBackDeleted(EHandedPhoto handed);
     void GoBackLeft();
-    // Where a box closed leads: the owner's home page, or on with the delete run.
+    // Where a box of the screen's own closed leads (its opening's or a failed call's): the owner's
+    // home page, or on with the delete run.
     enum class ENoticeLeads : unsigned char
     {
         OnHere,
@@ -160,7 +159,6 @@ private:
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
-    void OnLeadingMenuAction(int action) override;
     const SMemberTabBar& GetTabBar() const override { return kPhotoTabs; }
     const SLogoutTexts& GetLogoutTexts() const override { return kAutoLoginOffLogout; }
 
@@ -172,7 +170,9 @@ private:
     // the delete run,
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
+    void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) override;
+    void LeaveDeleteMode() override { GoBackDeleted(EHandedPhoto::Whole); }
+    void LeaveAfterDeleting() override;
     // and where the taps on the page lead.
     void GoBackFromComments() override;
     void OpenWriteForm(int row) override;

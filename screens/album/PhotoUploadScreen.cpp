@@ -227,25 +227,6 @@ void CPhotoUploadScreen::OnUploadArrived()
 
 // Commands.
 
-void CPhotoUploadScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender != nullptr && sender->m_id == ID_PHOTO_ROW) {
-        OnPhotoRowCommand(code);
-    }
-}
-
-void CPhotoUploadScreen::OnPhotoRowCommand(int code)
-{
-    // The empty area or the photo: another photo takes the place of the one there.
-    if (code == CPhotoAttachRow::kTappedCode) {
-        ShowPhotoPopup();
-    } else if (code == CPhotoAttachRow::kRemovedCode) {
-        AskRemovePhoto();
-    } else if (code == CPhotoAttachRow::kActionCode) {
-        OpenDecorate([this] { Rebuild(true); });
-    }
-}
-
 void CPhotoUploadScreen::OpenTitleInput()
 {
     m_results.OpenForResult<CInputResult>(NewScreen(SLineInputOpening{.caller = this,
@@ -342,7 +323,11 @@ void CPhotoUploadScreen::BuildForm()
 {
     AddTitleBar(ID_TITLE_BAR, u"사진올리기");
     CVerticalPanel* panel = AddPanel(ID_SCROLL_VIEW, ID_PANEL);
-    AddPhotoRow(*panel, ID_PHOTO_ROW, nullptr, 0);
+    CPhotoAttachRow* photos = AddPhotoRow(*panel, ID_PHOTO_ROW, nullptr, 0);
+    // The photo: another takes its place.
+    photos->m_photoTapped.Set([this](int /*index*/) { ShowPhotoPopup(); });
+    photos->m_photoRemoved.Set([this](int /*index*/, int /*bottom*/) { AskRemovePhoto(); });
+    photos->m_actionTapped.Set([this](int /*index*/) { OpenDecorate([this] { Rebuild(true); }); });
     AddHintedFieldRow(*panel, ID_TITLE_ROW, u"제목", m_title, m_title.IsEmpty())
         ->m_tapped.Bind(*this, &CPhotoUploadScreen::OpenTitleInput);
     AddHintedFieldRow(*panel, ID_FOLDER_ROW, u"폴더", m_folderName, m_folderNo.IsEmpty(), true)

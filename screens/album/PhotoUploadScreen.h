@@ -53,9 +53,6 @@ public:
     explicit CPhotoUploadScreen(SPhotoUploadOpening opening);
 
     void OnArgs(CNavArg* argument) override;
-    // The photo row reports here, with the part of it tapped: the photo (another in its place),
-    // its remove button, its decorate button.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetTitleText() const { return m_title; }
@@ -87,7 +84,6 @@ private:
     void OnTitleInput(const CInputResult& input);
 
     // Commands.
-    void OnPhotoRowCommand(int code);
     void OnPrivateToggled(bool checked) override;
     void OpenTitleInput();
     void OpenFolders();

@@ -149,7 +149,8 @@ CEditFieldRow* CPhotoWriteForm::AddHintedFieldRow(CVerticalPanel& panel, int id,
     return AddFieldRow(panel, id, caption, none ? CString(kHint) : text, none, arrow);
 }
 
-void CPhotoWriteForm::AddPhotoRow(CVerticalPanel& panel, int id, const char16_t* caption, int rebuildOnRemove)
+CPhotoAttachRow* CPhotoWriteForm::AddPhotoRow(CVerticalPanel& panel, int id, const char16_t* caption,
+                                              int rebuildOnRemove)
 {
     auto* row = m_controls.Add(new CPhotoAttachRow);
     if (caption != nullptr) {
@@ -163,6 +164,7 @@ void CPhotoWriteForm::AddPhotoRow(CVerticalPanel& panel, int id, const char16_t*
     }
     CreateFormRowControl(row, id, 0, 0, GetWidth(), kPhotoRowHeight);
     panel.AppendChildWithGap(row, -1);
+    return row;
 }
 
 void CPhotoWriteForm::AddPrivateRow(CVerticalPanel& panel, int id)

@@ -75,8 +75,8 @@ protected:
     // A text field that shows "터치하세요" instead of its text while it has none to show.
     CEditFieldRow* AddHintedFieldRow(CVerticalPanel& panel, int id, const char16_t* caption,
                                      const CString& text, bool none, bool arrow = false);
-    // The photo row showing the attached photo; caption may be null.
-    void AddPhotoRow(CVerticalPanel& panel, int id, const char16_t* caption, int rebuildOnRemove);
+    // The photo row showing the attached photo; caption may be null. The form binds its parts.
+    CPhotoAttachRow* AddPhotoRow(CVerticalPanel& panel, int id, const char16_t* caption, int rebuildOnRemove);
     void AddPrivateRow(CVerticalPanel& panel, int id);
     static void SetRowCaption(CFormRow& row, const char16_t* caption);
 

@@ -148,7 +148,7 @@ void CSlideshowScreen::RequestPicture()
     m_calls.Submit(m_pictureRequest, kShowAnswers, &CSlideshowScreen::OnPicture, EBusy::Hidden);
 }
 
-void CSlideshowScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CSlideshowScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     // The show stops at a failed call; the member goes on with the bars (select leaves), also when
     // the first picture never came.

@@ -95,7 +95,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
 
     int GetPosition() const { return m_position; }
     int GetTotalPhotos() const { return m_totalPhotos; }

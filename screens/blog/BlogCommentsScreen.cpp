@@ -295,13 +295,13 @@ void CBlogCommentsScreen::OnDeleted(EAnswerStep step)
     m_body.DeleteNextChecked();
 }
 
-void CBlogCommentsScreen::OnDeleteRefused(int /*result*/)
+void CBlogCommentsScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
     // The run stopped where the service refused: the list shows what it holds now.
     ReturnFromDeleteMode();
 }
 
-void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     LeaveAfterFailure();
 }
@@ -332,21 +332,9 @@ void CBlogCommentsScreen::OpenProfile()
 
 // The body's notices.
 
-void CBlogCommentsScreen::ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons)
+void CBlogCommentsScreen::ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed)
 {
-    m_box.Show(texts, buttons,
-               [this](EBoxAnswer answer) { OnCommentsNoticeClosed(answer == EBoxAnswer::Yes); });
-}
-
-void CBlogCommentsScreen::OnCommentsNoticeClosed(bool confirmed)
-{
-    if (m_body.HasNothingDeletable()) {
-        ReturnFromDeleteMode();
-    } else if (m_body.IsDeleteRunFinished()) {
-        LeaveAfterDeleting();
-    } else if (confirmed) {
-        m_body.DeleteNextChecked();
-    }
+    m_box.Show(texts, buttons, std::move(onClosed));
 }
 
 // The taps on the page.
@@ -438,15 +426,12 @@ void CBlogCommentsScreen::OpenCommentedItem()
 
 void CBlogCommentsScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
-    menu.Add(u"  댓글 삭제", kMenuDelete);
-}
-
-void CBlogCommentsScreen::OnLeadingMenuAction(int action)
-{
-    // Already the delete mode: a second one on top would return to this one, not to the list.
-    if (action == kMenuDelete && !IsDeleteMode()) {
-        m_body.EnterDeleteMode();
-    }
+    menu.Add(u"  댓글 삭제", [this] {
+        // Already the delete mode: a second one on top would return to this one, not to the list.
+        if (!IsDeleteMode()) {
+            m_body.EnterDeleteMode();
+        }
+    });
 }
 
 void CBlogCommentsScreen::OpenOwnerContact()

@@ -55,7 +55,6 @@ public:
         ID_CLOSED_TEXT = 15,
     };
     static constexpr int kPerPage = CCommentsBody::kPerPage;
-    static constexpr int kMenuDelete = 1;
     static constexpr const char16_t* kWriteTitle = u"블로그댓글 작성";
     static constexpr const char16_t* kReplyTitle = u"댓글의 댓글 작성";
     static constexpr const char16_t* kClosedText = u"사용하고 있지 않는 메뉴입니다.";
@@ -100,11 +99,11 @@ private:
     void RequestWrite(const CString& text, bool secret);
     void RequestDelete(int commentNo);
     void RequestMainId(const CString& writerId);
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnListAnswer(EAnswerStep step);
     void OnWritten();
     void OnDeleted(EAnswerStep step);
-    void OnDeleteRefused(int result);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMainId(EAnswerStep step);
     void OnMain(EAnswerStep step);
     bool CompleteIfEmpty(EAnswerStep step);
@@ -123,11 +122,10 @@ private:
     void OpenPage(const CPageChoice& choice) override;
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
     void AddLeadingMenuEntries(COptionsMenu& menu) override;
-    void OnLeadingMenuAction(int action) override;
     void OpenOwnerContact() override;
     // The menus' fetch answers as the screen's other calls do.
     void OnBlogMenusEmpty() override { LeaveIfEmpty(EAnswerStep::Empty); }
-    void OnBlogMenuBoxClosed(int /*result*/) override { LeaveAfterFailure(); }
+    void OnBlogMenuBoxClosed(EBoxAnswer /*answer*/) override { LeaveAfterFailure(); }
     void OpenOwnBlogHome();
 
     // The comments' body: where the taps on the page lead,
@@ -143,14 +141,12 @@ private:
     bool IsOwnComments() const override { return IsOwnBlog(); }
     bool SendCommentDeletion(int index) override;
     void OpenDeleteMode() override;
-    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override;
-    // The body's notice closed (confirmed: its question answered "예"): on to what the delete run
-    // leads to.
-    void OnCommentsNoticeClosed(bool confirmed);
+    void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) override;
+    void LeaveDeleteMode() override { ReturnFromDeleteMode(); }
+    void LeaveAfterDeleting() override;
 
     // Deleting.
     void ReturnFromDeleteMode();
-    void LeaveAfterDeleting();
     // The opening of another instance of the screen: another page, or the delete mode.
     SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
 

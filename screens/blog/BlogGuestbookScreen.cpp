@@ -359,12 +359,12 @@ void CBlogGuestbookScreen::OnListAnswer(EAnswerStep step)
     GetScreenManager()->CompleteTransition();
 }
 
-void CBlogGuestbookScreen::OnFailureBoxClosed(int /*result*/)
+void CBlogGuestbookScreen::OnFailureBoxClosed(EBoxAnswer /*answer*/)
 {
     OpenOwnerHome(m_ownerId);
 }
 
-void CBlogGuestbookScreen::OnDeleteRefused(int /*result*/)
+void CBlogGuestbookScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
     // The run stopped half way: the page as the service now has it, not as it was.
     m_run.Clear();
@@ -484,15 +484,6 @@ void CBlogGuestbookScreen::ReopenAfterDeleting()
     }
     m_deleteMode = false;
     ReopenAt(m_year, m_page);
-}
-
-// The menu and the tabs.
-
-void CBlogGuestbookScreen::OnLeadingMenuAction(int action)
-{
-    if (action == kMenuDelete) {
-        EnterDeleteMode();
-    }
 }
 
 CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening)

@@ -88,8 +88,8 @@ private:
     void OnWritten();
     void OnReplyArrived();
     // The box of a failed page or reply closed: the owner's blog home.
-    void OnFailureBoxClosed(int result);
-    void OnDeleteRefused(int result);
+    void OnFailureBoxClosed(EBoxAnswer answer);
+    void OnDeleteRefused(EBoxAnswer answer);
     void OnMenuAnswer();
     void OnListAnswer(EAnswerStep step);
 
@@ -128,8 +128,10 @@ private:
 
     // The menu and the tabs.
     const SMemberTabBar& GetTabBar() const override { return kTabs; }
-    void AddLeadingMenuEntries(COptionsMenu& menu) override { AddDeleteEntry(menu); }
-    void OnLeadingMenuAction(int action) override;
+    void AddLeadingMenuEntries(COptionsMenu& menu) override
+    {
+        AddDeleteEntry(menu, [this] { EnterDeleteMode(); });
+    }
 
     // The page (BlogGuestbookScreenPage.cpp).
     void BuildPage() override;

@@ -53,29 +53,18 @@ void CBlogOptionsMenu::AddMenuEntries(COptionsMenu& menu)
     const bool own = IsOwn();
     const CString label = own ? CString(u"내") : m_entryLabel;
     if (!own) {
-        menu.Add(CString(u"  ") + m_ownerName + u"  블로그 홈", ACTION_BLOG_HOME);
+        menu.Add(CString(u"  ") + m_ownerName + u"  블로그 홈", [this] { OpenBlogHome(); });
     }
     const CSimpleArray<CBlogMenuRecord>& menus = m_request.GetMenus().menus;
     for (int i = 0; i < menus.GetSize(); ++i) {
         const bool listed =
             m_look.boardsOnly ? menus[i].require_type == 0 : menus[i].require_type != kRequireHidden;
         if (listed) {
-            menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, ACTION_FIRST_RECORD + i);
+            menu.Add(CString(u"  ") + label + u"  " + menus[i].menu_nm, [this, i] { OpenMenu(i); });
         }
     }
     if (m_look.contactEntry && !own) {
-        menu.Add(u"  연락하기", ACTION_CONTACT);
-    }
-}
-
-void CBlogOptionsMenu::OnMenuEntry(int action)
-{
-    if (action == ACTION_BLOG_HOME) {
-        OpenBlogHome();
-    } else if (action == ACTION_CONTACT) {
-        m_host.OpenBlogContact();
-    } else if (action >= ACTION_FIRST_RECORD) {
-        OpenMenu(action - ACTION_FIRST_RECORD);
+        menu.Add(u"  연락하기", [this] { m_host.OpenBlogContact(); });
     }
 }
 

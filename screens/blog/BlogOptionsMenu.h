@@ -74,7 +74,7 @@ public:
     // unless the screen says.
     virtual void OnBlogMenusEmpty() {}
     // The box of a failed fetch (a row of the look's that reports its closing) was closed.
-    virtual void OnBlogMenuBoxClosed(int /*result*/) {}
+    virtual void OnBlogMenuBoxClosed(EBoxAnswer /*answer*/) {}
 
 protected:
     IBlogMenuHost() = default;
@@ -104,18 +104,10 @@ public:
 
     // The entries after the screen's own, from the menus stored last.
     void AddMenuEntries(COptionsMenu& menu) override;
-    void OnMenuEntry(int action) override;
 
 private:
-    enum EAction
-    {
-        ACTION_BLOG_HOME = CContentScreen::kFirstOwnerAction,
-        ACTION_CONTACT = CContentScreen::kFirstOwnerAction + 1,
-        ACTION_FIRST_RECORD = CContentScreen::kFirstOwnerAction + 100, // + the menu record's place
-    };
-
     void OnMenusFetched(EAnswerStep step);
-    void OnFetchBoxClosed(int result) { m_host.OnBlogMenuBoxClosed(result); }
+    void OnFetchBoxClosed(EBoxAnswer answer) { m_host.OnBlogMenuBoxClosed(answer); }
     void OpenBlogHome();
     void OpenMenu(int record);
 

@@ -208,13 +208,9 @@ void CBlogPostListScreen::OpenCommentsAfterWriting()
 
 // Commands.
 
-void CBlogPostListScreen::OnTitleCommand(ETitleBarCode code)
+void CBlogPostListScreen::OpenPostWriting()
 {
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-        return;
-    }
-    if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
+    if (!IsOwnBlog()) {
         return;
     }
     GetScreenManager()->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::WriteFirst,
@@ -351,7 +347,7 @@ void CBlogPostListScreen::AddTitleBar()
     auto* bar = m_controls.Add(new CTitleBar);
     bar->Setup(ID_TITLE_BAR, title.GetString(), &kBackButtonImages,
                IsOwnBlog() ? &kWriteButtonImages : nullptr);
-    bar->m_pressed.Bind(*this, &CBlogPostListScreen::OnTitleCommand);
+    bar->SetButtonActions([] { GetScreenManager()->GoBack(0, nullptr); }, [this] { OpenPostWriting(); });
     AddChild(bar);
 }
 

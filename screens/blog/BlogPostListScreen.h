@@ -101,7 +101,8 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    void OnTitleCommand(ETitleBarCode code);
+    // The title bar's write button: a new post on the member's own blog.
+    void OpenPostWriting();
     void OnRowTapped(int index, EPostRowPart part);
     void OpenPage(int page);
     void OpenFolderSelection();

@@ -239,17 +239,18 @@ void CBlogThumbnailScreen::OpenViewerPost()
 
 // Commands.
 
-void CBlogThumbnailScreen::OnTitleCommand(ETitleBarCode code)
+void CBlogThumbnailScreen::OnTitleBack()
 {
-    if (code == TITLEBAR_LEFT) {
-        if (m_page > 1) {
-            OpenPage(1);
-            return;
-        }
-        m_homeReturn.GoBack(0, {.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
+    if (m_page > 1) {
+        OpenPage(1);
         return;
     }
-    if (code != TITLEBAR_RIGHT || !IsOwnBlog()) {
+    m_homeReturn.GoBack(0, {.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
+}
+
+void CBlogThumbnailScreen::OpenPostWriting()
+{
+    if (!IsOwnBlog()) {
         return;
     }
     GetScreenManager()->OpenScreen(
@@ -357,7 +358,7 @@ void CBlogThumbnailScreen::AddTitleBar()
     auto* bar = m_controls.Add(new CTitleBar);
     const bool own = IsOwnBlog();
     bar->Setup(ID_TITLE_BAR, u"사진만 보기", &kBackButtonImages, own ? &kWriteButtonImages : nullptr);
-    bar->m_pressed.Bind(*this, &CBlogThumbnailScreen::OnTitleCommand);
+    bar->SetButtonActions([this] { OnTitleBack(); }, [this] { OpenPostWriting(); });
     AddChild(bar);
 }
 

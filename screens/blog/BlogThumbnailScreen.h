@@ -94,7 +94,9 @@ private:
     void OpenViewerPost();
 
     // Commands.
-    void OnTitleCommand(ETitleBarCode code);
+    // The title bar's back (the first page, else the blog home) and write (own blog) buttons.
+    void OnTitleBack();
+    void OpenPostWriting();
     void OpenMenuPicker();
     void OpenPhoto(int index);
     void OpenPage(int page);

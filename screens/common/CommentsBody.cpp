@@ -22,7 +22,6 @@ constexpr int kRowsX = 15;
 constexpr int kRowsWidth = 450;
 constexpr int kRowsGap = 15;
 constexpr int kHeaderHeight = 44;
-constexpr const char16_t* kDeleteTitle = u"삭제";
 
 CString GetMemberId()
 {
@@ -182,7 +181,8 @@ void CCommentsBody::CheckRepliesOf(CControl* row)
 void CCommentsBody::EnterDeleteMode()
 {
     if (!m_host.IsOwnComments() && !HasCommentOf(GetMemberId())) {
-        m_host.ShowCommentsNotice({u"삭제 가능한 댓글이 없습니다.", kNoticeTitle}, EBoxButtons::Ok);
+        m_host.ShowCommentsBox({u"삭제 가능한 댓글이 없습니다.", kNoticeTitle}, EBoxButtons::Ok,
+                               [this](EBoxAnswer /*answer*/) { LeaveIfNothingDeletable(); });
         return;
     }
     m_host.OpenDeleteMode();
@@ -195,19 +195,38 @@ void CCommentsBody::AskDeleteChecked()
         ChooseTickedComments(m_comments, m_deleteRun, m_host.IsOwnComments(), [this, &me](int index) {
             return index < m_host.GetCommentCount() && m_host.GetCommentWriterId(index) == me;
         });
-    if (choice == EDeleteChoice::NoneChosen) {
-        m_host.ShowCommentsNotice({u"삭제 할 댓글을 선택해 주세요", kNoticeTitle}, EBoxButtons::Ok);
-    } else if (choice == EDeleteChoice::Ask) {
-        m_host.ShowCommentsNotice(
-            {u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", kDeleteTitle},
-            EBoxButtons::YesNo);
+    if (choice == EDeleteChoice::NoneOwn) {
+        return;
     }
+    AskDeleteChosen(
+        ShowInHost(), kDeleteBoxes, choice == EDeleteChoice::Ask ? m_deleteRun.GetChosenCount() : 0,
+        [this](EBoxAnswer /*answer*/) { LeaveIfNothingDeletable(); },
+        [this](EBoxAnswer answer) {
+            if (answer == EBoxAnswer::Yes) {
+                DeleteNextChecked();
+            }
+        });
 }
 
 void CCommentsBody::DeleteNextChecked()
 {
     if (!SendNextDeletion(m_deleteRun, [this](int index) { return m_host.SendCommentDeletion(index); })) {
-        m_host.ShowCommentsNotice({u"삭제 되었습니다.", kDeleteTitle}, EBoxButtons::Ok);
+        TellChosenDeleted(ShowInHost(), kDeleteBoxes,
+                          [this](EBoxAnswer /*answer*/) { m_host.LeaveAfterDeleting(); });
+    }
+}
+
+TShowDeleteBox CCommentsBody::ShowInHost()
+{
+    return [this](const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) {
+        m_host.ShowCommentsBox(texts, buttons, std::move(onClosed));
+    };
+}
+
+void CCommentsBody::LeaveIfNothingDeletable()
+{
+    if (HasNothingDeletable()) {
+        m_host.LeaveDeleteMode();
     }
 }
 

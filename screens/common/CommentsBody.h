@@ -8,8 +8,10 @@
 // header, its texts and where it goes.
 #pragma once
 
+#include "screens/common/AnswerPolicy.h"
 #include "screens/common/CommentDeleteRun.h"
 #include "screens/common/CommentRows.h"
+#include "screens/common/DeleteRun.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenBox.h"
 #include "ui/ControlList.h"
@@ -63,8 +65,13 @@ public:
     virtual bool SendCommentDeletion(int index) = 0;
     // Opens the delete mode over the screen.
     virtual void OpenDeleteMode() = 0;
-    // One of the body's notices or its question: the screen shows it and hears how it closed.
-    virtual void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) = 0;
+    // One of the body's notices or its question: the screen shows it with its own boxes, its
+    // closing going to the function given.
+    virtual void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) = 0;
+    // Where the delete mode goes: left with nothing the member may delete, and left once the run
+    // deleted every chosen comment.
+    virtual void LeaveDeleteMode() = 0;
+    virtual void LeaveAfterDeleting() = 0;
 
     // The taps on the page, outside the delete run. The title bar's back button:
     virtual void GoBackFromComments() = 0;
@@ -86,6 +93,12 @@ class CCommentsBody
 {
 public:
     static constexpr int kPerPage = 9; // comments and replies on a page
+    // The boxes of the delete run.
+    static constexpr SDeleteBoxes kDeleteBoxes{
+        .noneChosen = {u"삭제 할 댓글을 선택해 주세요", kNoticeTitle},
+        .question = {u"댓글 삭제시 댓글의 댓글도 같이 삭제됩니다. 정말 삭제하시겠습니까?", u"삭제"},
+        .deleted = {u"삭제 되었습니다.", u"삭제"},
+    };
 
     CCommentsBody(CScreen& screen, ICommentsBodyHost& host) : m_screen(screen), m_host(host) {}
     ~CCommentsBody();
@@ -139,11 +152,14 @@ public:
 
     // A comment row's check box: the replies under it follow it.
     void CheckRepliesOf(CControl* row);
-    // The delete mode, when the member may delete a comment of the page; else the notice.
+    // The delete mode, when the member may delete a comment of the page; else the notice, whose
+    // closing leaves a delete mode with nothing to delete.
     void EnterDeleteMode();
-    // The ticked rows asked about (or the notice that none is).
+    // The ticked rows asked about: "예" sends the first deletion. With none ticked the notice, whose
+    // closing leaves a delete mode with nothing to delete.
     void AskDeleteChecked();
-    // The next deletion sent; none left, the run's notice.
+    // The next deletion sent; none left, the run's notice, whose closing leaves the delete mode
+    // (the host's LeaveAfterDeleting).
     void DeleteNextChecked();
     void ClearDeleteRun() { m_deleteRun.Clear(); }
     bool IsDeleteRunFinished() const { return m_deleteRun.IsFinished(); }
@@ -158,6 +174,8 @@ private:
     // The title bar's right button: the delete run's question in delete mode, else the writing form.
     void OnTitleRight();
     void OnRowTapped(CControl& row, ERowPart part, int index, bool reply);
+    TShowDeleteBox ShowInHost();
+    void LeaveIfNothingDeletable();
 
     CScreen& m_screen;                       // not owned: the screen that holds the body
     ICommentsBodyHost& m_host;               // not owned: the same screen

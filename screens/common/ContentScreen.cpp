@@ -101,30 +101,13 @@ void CContentScreen::ShowOptionsMenu()
 
 void CContentScreen::AddOwnerEntries()
 {
-    const std::span<const SOwnerEntry> entries = GetOwnerEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const SOwnerEntry& entry = entries[i];
+    for (const SOwnerEntry& entry : GetOwnerEntries()) {
         if (!IsEntryShown(entry)) {
             continue;
         }
         const CString text =
             entry.ownerWord ? CString(u"  ") + GetOwnerWord() + entry.text : CString(entry.text);
-        m_menu.Add(text, kFirstOwnerAction + static_cast<int>(i));
-    }
-}
-
-void CContentScreen::OnMenuAction(int action)
-{
-    if (m_menuSource != nullptr && action >= kFirstOwnerAction) {
-        m_menuSource->OnMenuEntry(action);
-        return;
-    }
-    const std::span<const SOwnerEntry> entries = GetOwnerEntries();
-    const int owner = action - kFirstOwnerAction;
-    if (owner >= 0 && owner < static_cast<int>(entries.size())) {
-        OpenOwnerBoard(entries[static_cast<std::size_t>(owner)]);
-    } else if (action < kFirstOwnerAction) {
-        OnLeadingMenuAction(action);
+        m_menu.Add(text, [this, entry] { OpenOwnerBoard(entry); });
     }
 }
 

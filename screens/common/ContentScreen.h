@@ -76,14 +76,11 @@ struct SOwnerEntry
 };
 
 // The entries a content screen's options menu lists after the screen's own where they are not the
-// owner's boards (a blog's fetched menus), each with an action from
-// CContentScreen::kFirstOwnerAction on.
+// owner's boards (a blog's fetched menus), each with its own function.
 class IMenuEntrySource
 {
 public:
     virtual void AddMenuEntries(COptionsMenu& menu) = 0;
-    // The entry with the action was chosen.
-    virtual void OnMenuEntry(int action) = 0;
 
 protected:
     IMenuEntrySource() = default;
@@ -115,7 +112,7 @@ inline constexpr SAnswerRow kContentCallFailure{.statuses = ANSWER_FAILED,
                                                 .text = kServiceUnavailableTwoLineText,
                                                 .textChoice = EBoxText::RowText};
 
-class CContentScreen : public CScreen, public IMemberTabHost, public IOptionsMenuHost
+class CContentScreen : public CScreen, public IMemberTabHost
 {
 public:
     // The tabs a screen has unless it says otherwise (GetTabBar): the news; the member's own main
@@ -130,9 +127,6 @@ public:
         .friendsPressedOnOthersPage = true,
     };
     static constexpr int kMenuTab = 3;
-    // The menu actions of the owner entries (or the menu source's) start here; a screen's own
-    // entries take lower ones.
-    static constexpr int kFirstOwnerAction = 1000;
 
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetOwnerName() const { return m_ownerName; }
@@ -178,21 +172,18 @@ protected:
     // instead of the owner's boards.
     void SetMenuSource(IMenuEntrySource& source) { m_menuSource = &source; }
     virtual SMenuPlacement GetMenuPlacement() const { return {}; }
-    // The screen's entries before the owner's boards, each with an action below kFirstOwnerAction.
+    // The screen's entries before the owner's boards, each with its function.
     virtual void AddLeadingMenuEntries(COptionsMenu& /*menu*/) {}
     virtual std::span<const SOwnerEntry> GetOwnerEntries() const { return {}; }
     // The rows the menu's height is planned for (the hidden entries among them): one per entry
     // unless the screen says otherwise.
     virtual int GetPlannedMenuRows() const { return m_menu.GetEntryCount(); }
-    // One of the screen's own entries was chosen.
-    virtual void OnLeadingMenuAction(int /*action*/) {}
     // The contact entry was chosen.
     virtual void OpenOwnerContact() {}
 
 private:
     // The fourth tab: the options menu.
     void OnOwnTab(int tab) override;
-    void OnMenuAction(int action) override;
     CTabBar* FindContentTabBar() const;
     CString GetOwnerWord() const;
     bool IsEntryShown(const SOwnerEntry& entry) const;
@@ -219,6 +210,6 @@ protected:
 private:
     int m_tabBarId = -1;
     bool m_reselectTab = false; // the options menu selected its tab: the screen's tab comes back
-    COptionsMenu m_menu{*this};
+    COptionsMenu m_menu;
     IMenuEntrySource* m_menuSource = nullptr; // not owned: a member of the screen; null: the owner's boards
 };

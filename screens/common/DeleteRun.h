@@ -11,7 +11,8 @@
 // 3. Once nothing is left the member is told every chosen item is gone (TellDeleted), and closing
 //    that notice goes to the screen's function (the page again, or the list below).
 // The boxes are the screen's (CScreenBox): each ends a pending change first, and their functions
-// are called only while the screen lives.
+// are called only while the screen lives. The comment screens' run (CCommentsBody) asks and tells
+// with the same functions (AskDeleteChosen, TellChosenDeleted), through their body's host.
 #pragma once
 
 #include "screens/common/CommentDeleteRun.h"
@@ -21,6 +22,7 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
+#include <functional>
 #include <vector>
 
 class CEntryListPanel;
@@ -32,6 +34,16 @@ struct SDeleteBoxes
     SBoxTexts question;
     SBoxTexts deleted;
 };
+
+// Shows a box whose closing goes to its function: a screen's CScreenBox, or a host's own way.
+using TShowDeleteBox = std::function<void(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed)>;
+
+// With nothing chosen (chosen < 1) the notice, whose closing goes to onNoneChosen; else the
+// question, whose answer goes to onAnswer.
+void AskDeleteChosen(const TShowDeleteBox& show, const SDeleteBoxes& boxes, int chosen,
+                     TBoxAnswer onNoneChosen, TBoxAnswer onAnswer);
+// Every chosen item is gone: the notice, whose closing goes to onClosed.
+void TellChosenDeleted(const TShowDeleteBox& show, const SDeleteBoxes& boxes, TBoxAnswer onClosed);
 
 class CDeleteRun
 {

@@ -71,7 +71,6 @@ public:
         .question = {u"정말 삭제하시겠습니까?", u"삭제"},
         .deleted = {u"삭제 되었습니다.", u"삭제"},
     };
-    static constexpr int kMenuDelete = 1;
 
     ~CGuestbookFrame() override { m_controls.DeleteAll(); }
 
@@ -169,10 +168,11 @@ protected:
     // Any box closed in delete mode while nothing on the page may be deleted ends delete mode
     // (OnNothingDeletable); true when it did.
     bool EndDeleteModeIfNothingDeletable();
-    void AddDeleteEntry(COptionsMenu& menu) const
+    // The delete entry, outside delete mode: choosing it runs the function.
+    void AddDeleteEntry(COptionsMenu& menu, std::function<void()> enterDeleteMode) const
     {
         if (!m_deleteMode) {
-            menu.Add(u"  방명록 삭제", kMenuDelete);
+            menu.Add(u"  방명록 삭제", std::move(enterDeleteMode));
         }
     }
 

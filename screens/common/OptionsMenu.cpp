@@ -29,27 +29,29 @@ void FitOnScreen(CPopupMenu& menu, int rowHeight)
 
 } // namespace
 
-COptionsMenu::COptionsMenu(IOptionsMenuHost& host) : m_host(host)
-{}
-
 void COptionsMenu::Clear()
 {
     m_entries.clear();
 }
 
-void COptionsMenu::Add(const CString& text, int action)
+void COptionsMenu::Add(const CString& text, std::function<void()> chosen)
 {
-    m_entries.push_back({text, action});
+    m_entries.push_back({text, std::move(chosen)});
 }
 
 void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide,
                                      const char16_t* versionText)
 {
-    m_logout = &logout;
-    Add(u"  Snap 업로드", ACTION_UPLOAD_TOOL);
-    Add(u"  알리미 설정", guide == EGuideEntry::OpensGuide ? ACTION_GUIDE : ACTION_NOTHING);
-    Add(versionText, ACTION_VERSION);
-    Add(u"  로그아웃", ACTION_LOGOUT);
+    Add(u"  Snap 업로드", [] { ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe")); });
+    std::function<void()> openGuide;
+    if (guide == EGuideEntry::OpensGuide) {
+        openGuide = [] { OpenGuidePage(); };
+    }
+    Add(u"  알리미 설정", std::move(openGuide));
+    Add(versionText,
+        [] { GetScreenManager()->OpenScreen(NewScreen(SAboutOpening{.appId = kProgramAppId}), nullptr); });
+    // The texts are a constant.
+    Add(u"  로그아웃", [texts = &logout] { AskLogout(*texts); });
 }
 
 void COptionsMenu::Show(int screenHeight, int plannedRows, int bottomGap, int rowHeight)
@@ -82,24 +84,9 @@ void COptionsMenu::Choose(int index)
     if (index < 0 || index >= GetEntryCount()) {
         return;
     }
-    const int action = m_entries[static_cast<std::size_t>(index)].action;
-    switch (action) {
-    case ACTION_UPLOAD_TOOL:
-        ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe"));
-        break;
-    case ACTION_GUIDE:
-        OpenGuidePage();
-        break;
-    case ACTION_VERSION:
-        GetScreenManager()->OpenScreen(NewScreen(SAboutOpening{.appId = kProgramAppId}), nullptr);
-        break;
-    case ACTION_LOGOUT:
-        AskLogout(*m_logout);
-        break;
-    case ACTION_NOTHING:
-        break;
-    default:
-        m_host.OnMenuAction(action);
-        break;
+    // A copy: the function may clear the table (a screen building its page anew).
+    const std::function<void()> chosen = m_entries[static_cast<std::size_t>(index)].chosen;
+    if (chosen) {
+        chosen();
     }
 }

@@ -1,10 +1,10 @@
-// COptionsMenu: a screen's options menu as a table: the screen's own entries, each with an
-// action number of its own, then the closing entries every member screen shares: "  Snap 업로드"
+// COptionsMenu: a screen's options menu as a table: the screen's own entries, each with the
+// function choosing it runs, then the closing entries every member screen shares: "  Snap 업로드"
 // (the upload tool's question), "  알리미 설정" (the guide page in the browser), "  버젼정보" (the
 // version screen; a screen may word it its own way) and "  로그아웃" (the logout questions). The
 // popup shows no row for entries naming "Snap 업로드" or "연락하기" but keeps their places, so the
-// index it reports is always that of the entry in this table. The closing entries run here; the
-// screen's own come back to it.
+// index it reports is always that of the entry in this table. Every entry runs its own function:
+// the closing entries the kit's, the screen's own those the screen gave.
 //
 // The menu opens over the screen: 272 pixels wide at x 204, one row (64 pixels unless the screen
 // says otherwise) for each row the screen plans, its bottom edge a gap above the screen's bottom
@@ -17,18 +17,8 @@
 
 #include "platform/CString.h"
 
+#include <functional>
 #include <vector>
-
-class IOptionsMenuHost
-{
-public:
-    // One of the screen's own entries was chosen.
-    virtual void OnMenuAction(int action) = 0;
-
-protected:
-    IOptionsMenuHost() = default;
-    ~IOptionsMenuHost() = default;
-};
 
 class COptionsMenu
 {
@@ -38,14 +28,14 @@ public:
     static constexpr int kRowHeight = 64;
     static constexpr int kBottomGap = 81;
 
-    explicit COptionsMenu(IOptionsMenuHost& host);
+    COptionsMenu() = default;
     COptionsMenu(const COptionsMenu&) = delete;
     COptionsMenu& operator=(const COptionsMenu&) = delete;
 
     // Starts a new table (the entries of an earlier Show go).
     void Clear();
-    // One of the screen's own entries; the action (0 or more) comes back through OnMenuAction.
-    void Add(const CString& text, int action);
+    // One of the screen's own entries: choosing it runs the function (none: it does nothing).
+    void Add(const CString& text, std::function<void()> chosen);
     // What the guide entry among the closing entries does.
     enum class EGuideEntry : unsigned char
     {
@@ -69,28 +59,17 @@ public:
     void Choose(int index);
 
 private:
-    enum EClosingAction
-    {
-        ACTION_UPLOAD_TOOL = -1,
-        ACTION_GUIDE = -2,
-        ACTION_VERSION = -3,
-        ACTION_LOGOUT = -4,
-        ACTION_NOTHING = -5,
-    };
-
     struct SEntry
     {
         CString text;
-        int action;
+        std::function<void()> chosen;
     };
 
     // The popup's report of the row chosen (ui's popup menu speaks in a function and a user value):
     // the kit's one bridge from it to the menu, which hears it only while it lives.
     static void OnItem(int item, void* link);
 
-    IOptionsMenuHost& m_host; // not owned: the screen that embeds the menu
     std::vector<SEntry> m_entries;
-    const SLogoutTexts* m_logout = &kMenuLogout; // not owned: a constant
     CLiveLink m_link{this};
 };
 

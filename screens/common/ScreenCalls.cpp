@@ -143,13 +143,11 @@ void CScreenCallsBase::OnBoxClosed(EBoxAnswer answer)
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    // The box's result as the hooks take it: 1 when it closed itself, -1 its OK.
-    const int result = answer == EBoxAnswer::TimedOut ? 1 : -1;
     // A copy: the hook may submit a call whose box follows.
-    const std::function<void(int)> closed = m_boxClosed;
+    const TBoxAnswer closed = m_boxClosed;
     if (closed) {
-        closed(result);
+        closed(answer);
     } else if (m_receiver != nullptr) {
-        m_receiver->OnAnswerBoxClosed(request, result);
+        m_receiver->OnAnswerBoxClosed(request, answer);
     }
 }

@@ -51,9 +51,9 @@ class CApiRequest;
 class IAnswerReceiver
 {
 public:
-    // The box of an EBoxClose::Reports row was closed with the button's result (unless the call
-    // named its own hook for it).
-    virtual void OnAnswerBoxClosed(CApiRequest& request, int result) {}
+    // The box of an EBoxClose::Reports row was closed: by its button (EBoxAnswer::OkOrCancel) or by
+    // itself (EBoxAnswer::TimedOut), unless the call named its own hook for it.
+    virtual void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) {}
     // Every answer of the screen's calls, before its row applies: the screen ends what waited for
     // the answer (an animation of its own, the password a login call carried).
     virtual void OnAnswerArrived(CApiRequest& request) {}
@@ -77,13 +77,13 @@ enum class EMemberKey
 
 // What a call's answer reaches in its screen, named with the submit: the answer whose row hands it
 // to the screen (EAnswerStep Content, Empty or Closed); where the screen needs them, the answer
-// before its row applies, and the closing of the box of an EBoxClose::Reports row with the
-// button's result (in place of IAnswerReceiver::OnAnswerBoxClosed).
+// before its row applies, and the closing of the box of an EBoxClose::Reports row with how it
+// closed (in place of IAnswerReceiver::OnAnswerBoxClosed).
 struct SCallHooks
 {
     std::function<void(CApiRequest& request, EAnswerStep step)> answered{};
     std::function<void()> arrived{};
-    std::function<void(int result)> boxClosed{};
+    TBoxAnswer boxClosed{};
 };
 
 // What CScreenCalls does whatever its screen's type.
@@ -105,11 +105,11 @@ private:
     void OnBoxClosed(EBoxAnswer answer);
     void ShowRowBox(const SAnswerRow& row, CApiRequest& request, const SCallHooks& hooks);
 
-    IAnswerReceiver* m_receiver;                 // not owned: the screen that embeds this, or null
-    AnswerTable m_answers;                       // the table of the call under way
-    SCallHooks m_hooks;                          // and its hooks
-    CApiRequest* m_boxRequest = nullptr;         // not owned: the request whose box is shown
-    std::function<void(int result)> m_boxClosed; // its call's
+    IAnswerReceiver* m_receiver;         // not owned: the screen that embeds this, or null
+    AnswerTable m_answers;               // the table of the call under way
+    SCallHooks m_hooks;                  // and its hooks
+    CApiRequest* m_boxRequest = nullptr; // not owned: the request whose box is shown
+    TBoxAnswer m_boxClosed;              // its call's
     EBoxClose m_boxClose = EBoxClose::Stays;
     CScreenBox m_box; // ties the rows' boxes to this piece's life
     // Last: its destructor cancels a call still under way.
@@ -121,7 +121,7 @@ template <class TOwner>
 struct SAnswerHooks
 {
     void (TOwner::*arrived)() = nullptr;
-    void (TOwner::*boxClosed)(int result) = nullptr;
+    void (TOwner::*boxClosed)(EBoxAnswer answer) = nullptr;
 };
 
 template <class TOwner>
@@ -184,7 +184,9 @@ private:
             bound.arrived = [this, arrived = hooks.arrived] { (m_owner.*arrived)(); };
         }
         if (hooks.boxClosed != nullptr) {
-            bound.boxClosed = [this, closed = hooks.boxClosed](int result) { (m_owner.*closed)(result); };
+            bound.boxClosed = [this, closed = hooks.boxClosed](EBoxAnswer answer) {
+                (m_owner.*closed)(answer);
+            };
         }
         return bound;
     }

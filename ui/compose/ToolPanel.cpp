@@ -129,11 +129,13 @@ void CToolPanel::OnCommand(CControl* sender, int code, std::intptr_t a, std::int
         Invalidate();
         m_visible = 0;
         OnShow(false);
-        Report(TOOL_PANEL_CLOSE, a, b);
+        if (!m_closed.Call()) {
+            Report(TOOL_PANEL_CLOSE, a, b);
+        }
     } else if (sender == &m_whiteButton) {
-        Report(TOOL_PANEL_WHITE, kWhite, b);
+        ReportColour(TOOL_PANEL_WHITE, kWhite, b);
     } else if (sender == &m_blackButton) {
-        Report(TOOL_PANEL_BLACK, kBlack, b);
+        ReportColour(TOOL_PANEL_BLACK, kBlack, b);
     } else if (sender == &m_slider) {
         if (code == TOOL_SLIDER_NOTICE) {
             OnSliderNotice(static_cast<int>(a), static_cast<int>(b));
@@ -154,7 +156,7 @@ void CToolPanel::OnSliderNotice(int position, int event)
         Expand();
     }
     FollowKnob(position, colour);
-    Report(TOOL_PANEL_SLIDER, static_cast<std::intptr_t>(colour), event);
+    ReportColour(TOOL_PANEL_SLIDER, colour, event);
 }
 
 void CToolPanel::Expand()
@@ -198,7 +200,7 @@ void CToolPanel::OnSizeBoxNotice(int code, std::intptr_t a, std::intptr_t b)
     } else if (popupOpen != 0) {
         popupOpen = 0; // the notice of the box unchecked after a choice
     } else {
-        Report(m_layout.sizeBoxId, a, b);
+        ReportSize(m_layout.sizeBoxId, a, b);
     }
 }
 
@@ -231,7 +233,7 @@ void CToolPanel::OnSizeChosen(int size, void* user)
     panel->m_popupOpen = 0;
     panel->m_sizeIndex = size - 1;
     panel->m_sizeBox.SetChecked(0, 1);
-    panel->Report(panel->m_layout.sizeCode, 5 * (size + panel->m_layout.sizeWidthOffset), 0);
+    panel->ReportSize(panel->m_layout.sizeCode, 5 * (size + panel->m_layout.sizeWidthOffset), 0);
     panel->Invalidate();
 }
 
@@ -239,5 +241,19 @@ void CToolPanel::Report(int code, std::intptr_t a, std::intptr_t b)
 {
     if (m_parent != nullptr) {
         m_parent->OnCommand(this, code, a, b);
+    }
+}
+
+void CToolPanel::ReportColour(int code, COLORREF colour, std::intptr_t b)
+{
+    if (!m_colourChosen.Call(colour)) {
+        Report(code, static_cast<std::intptr_t>(colour), b);
+    }
+}
+
+void CToolPanel::ReportSize(int code, std::intptr_t width, std::intptr_t b)
+{
+    if (!m_sizeChosen.Call(static_cast<int>(width))) {
+        Report(code, width, b);
     }
 }

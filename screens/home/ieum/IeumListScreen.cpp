@@ -40,7 +40,6 @@ constexpr COLORREF kCaretColor = 0x83A7E5;
 constexpr int kNavigatorHeight = 92;
 constexpr int kBackToListGap = 20;
 constexpr int kBackToListExtension = 70;
-constexpr int kEditChangeCode = 4000;
 constexpr int kSelectedTab = 2;
 constexpr int kImageSearchBox = 291;
 constexpr int kSearchBoxLeft = 15;
@@ -273,6 +272,7 @@ void CIeumListScreen::AddRows()
     const CSimpleArray<CIeumListItem>& friends = m_listRequest.GetList().friends;
     for (int i = 0; i < friends.GetSize(); ++i) {
         auto row = std::make_unique<CIeumListRow>();
+        BindRow(*row, i);
         row->Setup(ID_FIRST_ROW + i, friends[i]);
         m_listPanel->AppendChild(row.get());
         m_rows.push_back(std::move(row));
@@ -352,6 +352,7 @@ void CIeumListScreen::BuildSearchLayout()
     m_searchField->SetMaxChars(kSearchMaxChars);
     m_searchField->SetHintText(u"이음이름");
     m_searchField->m_notify = 1;
+    m_searchField->m_changed.Set([this] { m_typed = 1; });
     m_searchField->m_blinkEnabled = 0;
     m_searchField->Create(ID_FIELD, 60, 93, 310, 30);
     AddChild(m_searchField);
@@ -438,20 +439,6 @@ void CIeumListScreen::ClearControls()
     m_searchButton = nullptr;
 }
 
-void CIeumListScreen::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (sender == nullptr) {
-        return;
-    }
-    const int id = sender->m_id;
-    if (id >= ID_FIRST_ROW && sender == GetRow(id - ID_FIRST_ROW)) {
-        OnRowCommand(id - ID_FIRST_ROW, code);
-    }
-    if (code == kEditChangeCode) {
-        m_typed = 1;
-    }
-}
-
 void CIeumListScreen::OnBack()
 {
     if (m_mode == MODE_SEARCH) {
@@ -488,30 +475,42 @@ const CIeumListItem* CIeumListScreen::GetEntry(int index)
     return index >= 0 && index < friends.GetSize() ? &friends[index] : nullptr;
 }
 
-void CIeumListScreen::OnRowCommand(int index, int code)
+void CIeumListScreen::BindRow(CIeumListRow& row, int index)
 {
-    const CIeumListItem* entry = GetEntry(index);
-    if (entry == nullptr) {
-        return;
-    }
-    switch (code) {
-    case IEUMLIST_PICTURE:
-    case IEUMLIST_HOME:
+    row.m_pictureTapped.Set([this, index] { OpenFriendHome(index); });
+    row.m_homeTapped.Set([this, index] { OpenFriendHome(index); });
+    row.m_callTapped.Set([this, index] { CallFriend(index); });
+    row.m_messageTapped.Set([this, index] { MessageFriend(index); });
+    row.m_saveTapped.Set([this, index] { SaveFriendContact(index); });
+}
+
+void CIeumListScreen::OpenFriendHome(int index)
+{
+    if (const CIeumListItem* entry = GetEntry(index)) {
         RequestMainId(entry->onedegree_id);
-        break;
-    case IEUMLIST_CALL:
+    }
+}
+
+void CIeumListScreen::CallFriend(int index)
+{
+    if (const CIeumListItem* entry = GetEntry(index)) {
         MakePhoneCall(entry->onedegree_hcellphone.GetString(), 1);
-        break;
-    case IEUMLIST_MESSAGE:
+    }
+}
+
+void CIeumListScreen::MessageFriend(int index)
+{
+    if (const CIeumListItem* entry = GetEntry(index)) {
         ComposeTextMessage(entry->onedegree_hcellphone.GetString(), 1, 0);
-        break;
-    case IEUMLIST_SAVE:
+    }
+}
+
+void CIeumListScreen::SaveFriendContact(int index)
+{
+    if (const CIeumListItem* entry = GetEntry(index)) {
         GetScreenManager()->OpenScreen(NewScreen(SSaveContactOpening{.kind = ESaveContactKind::FromFriendList,
                                                                      .memberId = entry->onedegree_id}),
                                        nullptr);
-        break;
-    default:
-        break;
     }
 }
 

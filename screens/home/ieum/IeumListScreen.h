@@ -104,9 +104,6 @@ public:
     void Release() override;
     // In search mode the search box lies under the search icon and field.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    // Two controls with several meanings: a friend row (its picture, call, message, home and save
-    // buttons, each its own code) and the search field (its text changed).
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;
 
@@ -152,7 +149,12 @@ private:
     void OnGroupTab(int code);
     // The back button: out of the search, else back.
     void OnBack();
-    void OnRowCommand(int index, int code);
+    // A friend row's parts, each bound to its function with the row's place in the list.
+    void BindRow(CIeumListRow& row, int index);
+    void OpenFriendHome(int index);
+    void CallFriend(int index);
+    void MessageFriend(int index);
+    void SaveFriendContact(int index);
     void OnPageChosen(int page);
     void OnSearchButton();
     void EnterSearch();

@@ -249,7 +249,7 @@ void CLoginProgressScreen::OnLoggedIn()
     ContinueAfterLogin(previousMemberId);
 }
 
-void CLoginProgressScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CLoginProgressScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     m_state = ELoginState::Ended;
     StopAnimation();

@@ -59,7 +59,7 @@ private:
     void OnAnswerArrived(CApiRequest& request) override;
     void OnLoggedIn();
     // The refusal's box was closed (or closed itself): back to the screen below.
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void StoreLogin();
     void ContinueAfterLogin(const CString& previousMemberId);
     void StopAnimation();

@@ -173,7 +173,7 @@ void CUpdateScreen::OnDownloaded(EAnswerStep step)
     // Nothing came: the panel stays as it is, its animation stopped.
 }
 
-void CUpdateScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CUpdateScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     LeaveFailedDownload();
 }

@@ -65,7 +65,7 @@ private:
     void OnVersion(EAnswerStep step);
     void OnDownloaded(EAnswerStep step);
     // The notice of a failed download was closed.
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
 
     void RequestLastVersion();
     // A start that goes on by WM_LAUNCH_CONTINUE (0, 0) when no update is needed, without login

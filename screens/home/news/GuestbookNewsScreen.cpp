@@ -356,7 +356,7 @@ void CGuestbookNewsScreen::OnReplied(EAnswerStep step)
                     m_blogMode != 0);
 }
 
-void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     m_results.CancelWait();
 }

@@ -87,7 +87,7 @@ private:
     void OnList(EAnswerStep step);
     void OnReplied(EAnswerStep step);
     // A message of a failed call was closed: no reply input is expected after it.
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnOwnTab(int /*tab*/) override {}
 
     void HandleReplyInput(const CInputResult& input);

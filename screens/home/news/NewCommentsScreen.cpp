@@ -149,7 +149,7 @@ void CNewCommentsScreen::OnList()
     GetScreenManager()->CompleteTransition();
 }
 
-void CNewCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, int /*result*/)
+void CNewCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
 {
     OpenNotificationScreen();
 }

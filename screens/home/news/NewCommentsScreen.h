@@ -73,7 +73,7 @@ public:
 private:
     void OnList();
     // The list's failure was told: the member is taken to the notification screen.
-    void OnAnswerBoxClosed(CApiRequest& request, int result) override;
+    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     // The own-home tab: the member's main home, handed the page shown here.
     void OnOwnTab(int tab) override;
     void RequestList();

@@ -174,49 +174,48 @@ void CContactFriendScreen::ShowMenu()
     const bool ownPage = m_ownerId == ReadSettingValue(u"TidOrivoMe");
     const CString name = ownPage ? CString(u"내") : m_profile.profile_name;
     m_menu.Clear();
-    m_menu.Add(u"  " + name + u" 홈뜰 홈", MENU_FRIEND_HOME);
-    m_menu.Add(u"  " + name + u"  방명록", MENU_GUESTBOOK);
-    m_menu.Add(u"  " + name + u"  사진첩", MENU_ALBUM);
-    m_menu.Add(u"  " + name + u"  다이어리", MENU_DIARY);
+    m_menu.Add(u"  " + name + u" 홈뜰 홈", [this] { OpenOwnerHome(); });
+    m_menu.Add(u"  " + name + u"  방명록", [this] { OpenOwnerGuestbook(); });
+    m_menu.Add(u"  " + name + u"  사진첩", [this] { OpenOwnerAlbum(); });
+    m_menu.Add(u"  " + name + u"  다이어리", [this] { OpenOwnerDiary(); });
     m_menu.AddClosingEntries(kContactLogout);
     m_menu.Show(GetHeight(), ownPage ? kMenuRowsOwnPage : kMenuRowsOtherPage, kMenuBottomGap);
 }
 
-void CContactFriendScreen::OnMenuAction(int action)
+void CContactFriendScreen::OpenOwnerHome()
 {
-    CScreenManager* screens = GetScreenManager();
-    switch (action) {
-    case MENU_FRIEND_HOME:
-        screens->OpenScreen(NewScreen(SHomeOpening{.kind = EHomeKind::FromContact, .ownerId = m_ownerId}),
-                            nullptr);
-        break;
-    case MENU_GUESTBOOK:
-        if (m_guestbookOpen != 0) {
-            screens->OpenScreen(NewScreen(SGuestbookOpening{.kind = EGuestbookKind::FromContact,
-                                                            .ownerId = m_ownerId,
-                                                            .ownerName = m_profile.profile_name,
-                                                            .homeData = m_homeData}),
-                                nullptr);
-        }
-        break;
-    case MENU_ALBUM:
-        if (m_photoOpen != 0) {
-            screens->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromContact,
-                                                            .ownerId = m_ownerId,
-                                                            .ownerName = m_profile.profile_name}),
-                                nullptr);
-        }
-        break;
-    case MENU_DIARY:
-        if (m_diaryOpen != 0) {
-            screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromContact,
-                                                            .ownerId = m_ownerId,
-                                                            .ownerName = m_profile.profile_name}),
-                                nullptr);
-        }
-        break;
-    default:
-        break;
+    GetScreenManager()->OpenScreen(
+        NewScreen(SHomeOpening{.kind = EHomeKind::FromContact, .ownerId = m_ownerId}), nullptr);
+}
+
+void CContactFriendScreen::OpenOwnerGuestbook()
+{
+    if (m_guestbookOpen != 0) {
+        GetScreenManager()->OpenScreen(NewScreen(SGuestbookOpening{.kind = EGuestbookKind::FromContact,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_profile.profile_name,
+                                                                   .homeData = m_homeData}),
+                                       nullptr);
+    }
+}
+
+void CContactFriendScreen::OpenOwnerAlbum()
+{
+    if (m_photoOpen != 0) {
+        GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromContact,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_profile.profile_name}),
+                                       nullptr);
+    }
+}
+
+void CContactFriendScreen::OpenOwnerDiary()
+{
+    if (m_diaryOpen != 0) {
+        GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromContact,
+                                                                   .ownerId = m_ownerId,
+                                                                   .ownerName = m_profile.profile_name}),
+                                       nullptr);
     }
 }
 

@@ -32,7 +32,6 @@ class CTabBar;
 
 class CContactFriendScreen : public CScreen,
                              public IContactPageHost,
-                             public IOptionsMenuHost,
                              public CTypedOpening<SContactFriendOpening>
 {
 public:
@@ -53,7 +52,7 @@ public:
     static constexpr int kIeumRequestButtonId = CONTACT_IEUM_REQUEST;
     static constexpr UINT kHomeCallTimerBase = 8000;
     static constexpr UINT kHomeCallDelay = 10;
-    // The options menu's entries, in their order: the owner's pages, then the closing entries.
+    // The options menu's rows, in their order: the owner's pages, then the closing entries.
     enum EMenuItem
     {
         MENU_FRIEND_HOME = 0,
@@ -104,7 +103,11 @@ private:
     // The menu tab.
     void OnOwnTab(int tab) override;
     void ShowMenu();
-    void OnMenuAction(int action) override;
+    // The owner's pages the menu opens; a page the owner keeps closed does not open.
+    void OpenOwnerHome();
+    void OpenOwnerGuestbook();
+    void OpenOwnerAlbum();
+    void OpenOwnerDiary();
 
     CIeumProfileRequest m_profileRequest;
     CHomeMainRequest m_homeRequest;
@@ -120,7 +123,7 @@ private:
     int m_photoOpen = 0;         // "photo_bopen"
     int m_diaryOpen = 0;         // "diary_bopen"
     UINT m_homeTimer = 0;
-    COptionsMenu m_menu{*this};
+    COptionsMenu m_menu;
     CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CContactFriendScreen> m_calls{*this};

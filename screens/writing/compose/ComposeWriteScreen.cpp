@@ -153,6 +153,8 @@ void CComposeWriteScreen::AddToolPanel()
     m_toolPanel.m_visible = 1;
     m_toolPanel.OnShow(true);
     AddChild(&m_toolPanel);
+    m_toolPanel.m_colourChosen.Set([this](COLORREF colour) { m_canvas.SetPenColour(colour); });
+    m_toolPanel.m_sizeChosen.Set([this](int width) { m_canvas.m_penWidth = width; });
     // The panel starts on its third size, 15 pixels here; sizes chosen in its popup give 10, 15
     // or 20.
     m_canvas.m_penWidth = (m_toolPanel.GetSizeIndex() + 1) * 5;
@@ -163,18 +165,6 @@ void CComposeWriteScreen::AddKeyBar()
     PlaceToolTabs(m_keyBar, COMPOSE_WRITE_KEY_BAR, kKeyTabs);
     m_keyBar.m_tabChosen.Bind(*this, &CComposeWriteScreen::OnKey);
     AddChild(&m_keyBar);
-}
-
-void CComposeWriteScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr || sender->m_id != COMPOSE_WRITE_TOOL_PANEL) {
-        return;
-    }
-    if (code == TOOL_PANEL_WHITE || code == TOOL_PANEL_BLACK || code == TOOL_PANEL_SLIDER) {
-        m_canvas.SetPenColour(static_cast<COLORREF>(a));
-    } else if (code == CTextToolPanel::kSizeBoxId) {
-        m_canvas.m_penWidth = static_cast<int>(a);
-    }
 }
 
 void CComposeWriteScreen::InsertWritten()

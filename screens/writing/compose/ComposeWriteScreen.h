@@ -70,8 +70,6 @@ public:
     ~CComposeWriteScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;
-    // The text tool panel's: it has several meanings (a colour, a width), each its own code.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // Scrolls the page so that the cursor's line is in view.
     void KeepCursorVisible();

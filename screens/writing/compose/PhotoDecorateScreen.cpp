@@ -88,6 +88,7 @@ void CPhotoDecorateScreen::BuildPage()
     m_canvas.SetPenWidth(5 * m_penPanel.GetSizeIndex() + 5);
 
     m_penPanel.CreateAt(PHOTO_DECORATE_PEN_PANEL, &kPenPanelRect);
+    BindPenPanel();
     AddChild(&m_penPanel);
 
     PlaceToolTabs(m_tabBar, PHOTO_DECORATE_TAB_BAR, kTabs);
@@ -126,15 +127,6 @@ void CPhotoDecorateScreen::SetToolMode(int mode)
     }
 }
 
-void CPhotoDecorateScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
-{
-    if (sender == nullptr || sender != &m_penPanel) {
-        return;
-    }
-    OnPenPanel(code, a);
-    RedrawNow();
-}
-
 void CPhotoDecorateScreen::SaveAndReturn()
 {
     const CString saved = SaveDrawing();
@@ -158,23 +150,20 @@ void CPhotoDecorateScreen::OnTab(int index)
     }
 }
 
-void CPhotoDecorateScreen::OnPenPanel(int code, std::intptr_t value)
+void CPhotoDecorateScreen::BindPenPanel()
 {
-    switch (code) {
-    case TOOL_PANEL_CLOSE:
+    m_penPanel.m_closed.Set([this] {
         SetToolMode(TOOL_STICKERS);
-        break;
-    case TOOL_PANEL_WHITE:
-    case TOOL_PANEL_BLACK:
-    case TOOL_PANEL_SLIDER:
-        m_canvas.SetPenColour(static_cast<COLORREF>(value));
-        break;
-    case CPenToolPanel::kSizeBoxId:
-        m_canvas.SetPenWidth(static_cast<int>(value));
-        break;
-    default:
-        break;
-    }
+        RedrawNow();
+    });
+    m_penPanel.m_colourChosen.Set([this](COLORREF colour) {
+        m_canvas.SetPenColour(colour);
+        RedrawNow();
+    });
+    m_penPanel.m_sizeChosen.Set([this](int width) {
+        m_canvas.SetPenWidth(width);
+        RedrawNow();
+    });
 }
 
 CString CPhotoDecorateScreen::SaveDrawing()

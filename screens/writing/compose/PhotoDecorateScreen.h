@@ -44,8 +44,6 @@ public:
     ~CPhotoDecorateScreen() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    // The pen panel's: it has several meanings (closed, a colour, a width), each its own code.
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
     // First the opening, later what the sticker picker hands back.
     void OnArgs(CNavArg* argument) override;
 
@@ -67,7 +65,8 @@ private:
     // could not be saved).
     void SaveAndReturn();
     void OnTab(int index);
-    void OnPenPanel(int code, std::intptr_t value);
+    // The pen panel's meanings, each bound to its function: closed, a colour, a width.
+    void BindPenPanel();
     // Saves the drawing as a temporary JPEG; its path, or empty when it could not be saved.
     CString SaveDrawing();
 

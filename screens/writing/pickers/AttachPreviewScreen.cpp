@@ -53,7 +53,8 @@ void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"", &kBackButtonImages, &kDoneButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CAttachPreviewScreen::OnTitleCommand);
+    m_titleBar->SetButtonActions([] { GetScreenManager()->GoBack(0, nullptr); },
+                                 [this] { HandBackAttached(); });
     AddChild(m_titleBar);
 
     m_scrollView = m_ownedControls.Add(new CScrollView);
@@ -99,16 +100,12 @@ void CAttachPreviewScreen::SetAttachedPath(const CString& path)
     m_attachedPath = path;
 }
 
-void CAttachPreviewScreen::OnTitleCommand(ETitleBarCode code)
+void CAttachPreviewScreen::HandBackAttached()
 {
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    } else if (code == TITLEBAR_RIGHT) {
-        // Past every picker, to the screen that opened the first one.
-        SPhoneAlbumPicked attached;
-        attached.paths.Add(m_attachedPath);
-        m_return.GoBack(m_depth + 1, std::move(attached));
-    }
+    // Past every picker, to the screen that opened the first one.
+    SPhoneAlbumPicked attached;
+    attached.paths.Add(m_attachedPath);
+    m_return.GoBack(m_depth + 1, std::move(attached));
 }
 
 void CAttachPreviewScreen::OnTab(int index)

@@ -48,8 +48,8 @@ public:
     CLabel* GetPictureLabel() const { return m_pictureLabel.get(); }
 
 private:
-    // Left: back to the picker; right: the shown picture attached.
-    void OnTitleCommand(ETitleBarCode code);
+    // The title bar's right button (its left goes back to the picker): the shown picture attached.
+    void HandBackAttached();
     // Previous, back to the picker, next.
     void OnTab(int index);
     void LoadPreview();

@@ -39,7 +39,7 @@ void CGridPickerScreen::BuildPage(EStickerGridMode gridMode, LPCWSTR title, LPCW
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, title, &kCancelButtonImages, nullptr);
-    m_titleBar->m_pressed.Bind(*this, &CGridPickerScreen::OnTitleCommand);
+    m_titleBar->SetButtonActions([] { GetScreenManager()->GoBack(0, nullptr); });
     AddChild(m_titleBar);
 
     m_caption = m_ownedControls.Add(new CLabel);
@@ -66,11 +66,4 @@ void CGridPickerScreen::BuildPage(EStickerGridMode gridMode, LPCWSTR title, LPCW
     m_scrollView->SetContent(m_grid);
     AddChild(m_scrollView);
     GetScreenManager()->CompleteTransition();
-}
-
-void CGridPickerScreen::OnTitleCommand(ETitleBarCode code)
-{
-    if (code == TITLEBAR_LEFT) {
-        GetScreenManager()->GoBack(0, nullptr);
-    }
 }

@@ -36,9 +36,6 @@ protected:
     virtual void OnChoice(EStickerGridCode code, int number) = 0;
 
 private:
-    // The left button: back with nothing.
-    void OnTitleCommand(ETitleBarCode code);
-
     CControlList m_ownedControls;        // owned: every control below
     CTitleBar* m_titleBar = nullptr;     // not owned: in the owned controls
     CLabel* m_caption = nullptr;         // not owned: in the owned controls

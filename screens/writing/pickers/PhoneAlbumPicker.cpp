@@ -85,7 +85,12 @@ void CPhoneAlbumPicker::BuildPage()
     m_checkMode = 0;
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"My Pictures", &kBackButtonImages, &kDoneButtonImages);
-    m_titleBar->m_pressed.Bind(*this, &CPhoneAlbumPicker::OnTitleBar);
+    m_titleBar->SetButtonActions([this] { OnTitleBack(); },
+                                 [this] {
+                                     if (m_checkMode != 0) {
+                                         ConfirmTicked();
+                                     }
+                                 });
     m_titleBar->ShowRightButton(false);
     AddChild(m_titleBar);
 
@@ -131,16 +136,12 @@ void CPhoneAlbumPicker::OnCheckTab(int index)
     }
 }
 
-void CPhoneAlbumPicker::OnTitleBar(ETitleBarCode code)
+void CPhoneAlbumPicker::OnTitleBack()
 {
-    if (code == TITLEBAR_LEFT) {
-        if (m_checkMode != 0) {
-            LeaveCheckMode();
-        } else {
-            GetScreenManager()->GoBack(0, nullptr);
-        }
-    } else if (code == TITLEBAR_RIGHT && m_checkMode != 0) {
-        ConfirmTicked();
+    if (m_checkMode != 0) {
+        LeaveCheckMode();
+    } else {
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 

@@ -77,7 +77,8 @@ public:
 
 private:
     void BuildPage();
-    void OnTitleBar(ETitleBarCode code);
+    // The title bar's back: out of check mode, else back to the opener.
+    void OnTitleBack();
     void OnGridClick(const SPhotoGridClick& click);
     // The check-box tab: check mode on when it became checked, off when unchecked.
     void OnCheckTab(int index);

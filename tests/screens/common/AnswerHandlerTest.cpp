@@ -73,7 +73,7 @@ private:
                            StepName(step));
     }
     void OnArrived() { m_events.push_back("arrived"); }
-    void OnBoxClosed(int /*result*/) { m_events.push_back("box closed"); }
+    void OnBoxClosed(EBoxAnswer /*answer*/) { m_events.push_back("box closed"); }
 
     std::vector<std::string>& m_events; // not owned: the test's
     CMainIdRequest m_first;

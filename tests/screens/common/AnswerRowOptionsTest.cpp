@@ -44,9 +44,9 @@ private:
         m_events.push_back("answer");
         EndPendingTransition(EPending::Complete);
     }
-    void OnAnswerBoxClosed(CApiRequest& /*request*/, int result) override
+    void OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer answer) override
     {
-        m_events.push_back("closed " + std::to_string(result));
+        m_events.push_back(answer == EBoxAnswer::TimedOut ? "closed by itself" : "closed by its button");
     }
 
     AnswerTable m_answers;
@@ -131,7 +131,7 @@ TEST_F(AnswerRowOptions, ATimedBoxClosesItselfAndIsReportedLikeOk)
     EXPECT_NE(Box(), nullptr);
     AdvanceClock(200);
     EXPECT_EQ(Box(), nullptr);
-    EXPECT_EQ(m_events, (std::vector<std::string>{"arrived", "closed 1"}));
+    EXPECT_EQ(m_events, (std::vector<std::string>{"arrived", "closed by itself"}));
     // An answer of a content row reaches the screen after it heard of it.
     m_events.clear();
     Open(kTimedAnswers, false);

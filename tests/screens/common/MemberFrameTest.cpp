@@ -29,17 +29,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
 // A member screen with an options menu and a tab bar of its own description.
-class CMenuScreen : public CResultReceiverPage, public IOptionsMenuHost, public IMemberTabHost
+class CMenuScreen : public CResultReceiverPage, public IMemberTabHost
 {
 public:
     ~CMenuScreen() override { m_controls.DeleteAll(); }
-    void OnMenuAction(int action) override { m_actions.push_back(action); }
+    // An entry of the screen's own that records the number it was given when chosen.
+    std::function<void()> Record(int action)
+    {
+        return [this, action] { m_actions.push_back(action); };
+    }
     void OnOwnTab(int tab) override { m_ownTabs.push_back(tab); }
     void AddTabs(const SMemberTabBar& tabs, const CString& ownerId)
     {
@@ -47,7 +52,7 @@ public:
         m_tabBar = AddMemberTabBar(m_controls, *this, 5, m_tabs, ownerId, -1, this);
     }
 
-    COptionsMenu m_menu{*this};
+    COptionsMenu m_menu;
     std::vector<int> m_actions;
     std::vector<int> m_ownTabs;
     SMemberTabBar m_tabs;
@@ -68,9 +73,9 @@ protected:
     void ShowMenu(CMenuScreen& screen)
     {
         screen.m_menu.Clear();
-        screen.m_menu.Add(u"  내  홈뜰홈", 1);
-        screen.m_menu.Add(u"  연락하기", 2);
-        screen.m_menu.Add(u"  사진첩", 3);
+        screen.m_menu.Add(u"  내  홈뜰홈", screen.Record(1));
+        screen.m_menu.Add(u"  연락하기", screen.Record(2));
+        screen.m_menu.Add(u"  사진첩", screen.Record(3));
         screen.m_menu.AddClosingEntries();
         screen.m_menu.Show(screen.GetHeight(), 7);
         Pump();

@@ -34,10 +34,10 @@ public:
         m_answered = &request;
         m_step = step;
     }
-    void OnAnswerBoxClosed(CApiRequest& /*request*/, int result) override
+    void OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer answer) override
     {
         ++s_closedReports;
-        m_closedResult = result;
+        m_closedAnswer = answer;
     }
     // The answer as the hand-over would deliver it.
     void Deliver(CApiRequest& request) { m_calls.Answer(request, m_answers, &CCallingScreen::OnMainId); }
@@ -51,7 +51,7 @@ public:
     int m_opened = 0;
     CApiRequest* m_answered = nullptr;
     EAnswerStep m_step = EAnswerStep::Quiet;
-    int m_closedResult = 0;
+    EBoxAnswer m_closedAnswer = EBoxAnswer::Yes;
 
 private:
     AnswerTable m_answers;

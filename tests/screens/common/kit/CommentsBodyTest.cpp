@@ -38,10 +38,22 @@ public:
         return true;
     }
     void OpenDeleteMode() override { ++m_deleteModes; }
-    void ShowCommentsNotice(const SBoxTexts& texts, EBoxButtons buttons) override
+    void ShowCommentsBox(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onClosed) override
     {
         m_notices.emplace_back(texts.text);
         m_buttons.push_back(buttons);
+        m_closings.push_back(std::move(onClosed));
+    }
+    void LeaveDeleteMode() override { m_taps.emplace_back("left delete mode"); }
+    void LeaveAfterDeleting() override { m_taps.emplace_back("left after deleting"); }
+    // The last box shown closes with the answer.
+    void CloseLastBox(EBoxAnswer answer)
+    {
+        ASSERT_FALSE(m_closings.empty());
+        const TBoxAnswer closed = m_closings.back();
+        m_closings.pop_back();
+        ASSERT_TRUE(static_cast<bool>(closed));
+        closed(answer);
     }
     void GoBackFromComments() override { m_taps.emplace_back("back"); }
     void OpenWriteForm(int row) override { m_taps.push_back("form " + std::to_string(row)); }
@@ -55,6 +67,7 @@ public:
     int m_deleteModes = 0;
     std::vector<std::u16string> m_notices;
     std::vector<EBoxButtons> m_buttons;
+    std::vector<TBoxAnswer> m_closings; // each box's function, in the order shown
     std::vector<std::string> m_taps;
     std::vector<int> m_choices; // the pages chosen, counted from 0
     CCommentsBody m_body{*this, *this};
@@ -234,6 +247,54 @@ TEST_F(CommentsBody, TheTickedRowsAreDeletedLastFirstThenTheRunIsTold)
     EXPECT_EQ(m_screen->m_notices.back(), kDeleted);
     EXPECT_FALSE(body.DeletedWholePage(3));
     EXPECT_TRUE(body.DeletedWholePage(2));
+}
+
+// Each box of the run carries its function: the question's "예" alone sends the first deletion, the
+// run's last notice leaves the delete mode, and the notice of nothing ticked leaves a delete mode
+// in which nothing may be deleted.
+TEST_F(CommentsBody, EachBoxOfTheRunLeadsWhereItsAnswerSays)
+{
+    BuildDeleteRows({0, 1});
+    CCommentsBody& body = m_screen->m_body;
+    body.SetBuilt();
+    body.AskDeleteChecked();
+    m_screen->CloseLastBox(EBoxAnswer::No);
+    EXPECT_TRUE(m_screen->m_deleted.empty());
+    EXPECT_TRUE(m_screen->m_taps.empty());
+
+    body.AskDeleteChecked();
+    m_screen->CloseLastBox(EBoxAnswer::Yes);
+    EXPECT_EQ(m_screen->m_deleted, std::vector<int>{1});
+    body.DeleteNextChecked();
+    body.DeleteNextChecked();
+    ASSERT_EQ(m_screen->m_notices.back(), kDeleted);
+    EXPECT_TRUE(m_screen->m_taps.empty());
+    m_screen->CloseLastBox(EBoxAnswer::OkOrCancel);
+    EXPECT_EQ(m_screen->m_taps, std::vector<std::string>{"left after deleting"});
+
+    // Nothing ticked where rows may be deleted: the notice alone.
+    m_screen->m_taps.clear();
+    BuildDeleteRows({});
+    body.SetBuilt();
+    body.AskDeleteChecked();
+    ASSERT_EQ(m_screen->m_notices.back(), kNoneChosen);
+    m_screen->CloseLastBox(EBoxAnswer::OkOrCancel);
+    EXPECT_TRUE(m_screen->m_taps.empty());
+
+    // A delete mode whose rows the member may not delete: the notice leads out of it.
+    body.ClearPage();
+    body.SetDeleteMode(true);
+    body.AddTitleBar(u"댓글");
+    CVerticalPanel* panel = body.AddPanel(m_screen->GetHeight());
+    body.BeginComments();
+    body.AddComment({.name = u"글쓴이", .text = u"댓글", .index = 0}, false, CCommentEntryRow::MODE_REPLY);
+    body.EndComments(*panel);
+    body.SetBuilt();
+    ASSERT_TRUE(body.HasNothingDeletable());
+    body.AskDeleteChecked();
+    ASSERT_EQ(m_screen->m_notices.back(), kNoneChosen);
+    m_screen->CloseLastBox(EBoxAnswer::OkOrCancel);
+    EXPECT_EQ(m_screen->m_taps, std::vector<std::string>{"left delete mode"});
 }
 
 TEST_F(CommentsBody, AWrittenCommentOpensANewPageWhereTheLastPageWasFull)

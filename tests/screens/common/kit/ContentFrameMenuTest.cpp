@@ -19,15 +19,14 @@ namespace {
 class CSourceEntries final : public IMenuEntrySource
 {
 public:
-    static constexpr int kGuestbook = CContentScreen::kFirstOwnerAction;
-    static constexpr int kBoard = CContentScreen::kFirstOwnerAction + 100;
+    static constexpr int kGuestbook = 1000;
+    static constexpr int kBoard = 1100;
 
     void AddMenuEntries(COptionsMenu& menu) override
     {
-        menu.Add(u"  주인  방명록", kGuestbook);
-        menu.Add(u"  주인  일상", kBoard);
+        menu.Add(u"  주인  방명록", [this] { m_actions.push_back(kGuestbook); });
+        menu.Add(u"  주인  일상", [this] { m_actions.push_back(kBoard); });
     }
-    void OnMenuEntry(int action) override { m_actions.push_back(action); }
 
     std::vector<int> m_actions;
 };
@@ -56,8 +55,10 @@ private:
         {.board = EOwnerBoard::Contact, .text = u"  연락처 저장", .ownerWord = false},
     };
 
-    void AddLeadingMenuEntries(COptionsMenu& menu) override { menu.Add(u"  글 삭제", 5); }
-    void OnLeadingMenuAction(int action) override { m_ownActions.push_back(action); }
+    void AddLeadingMenuEntries(COptionsMenu& menu) override
+    {
+        menu.Add(u"  글 삭제", [this] { m_ownActions.push_back(5); });
+    }
     std::span<const SOwnerEntry> GetOwnerEntries() const override { return kOwnerEntries; }
     void OpenOwnerContact() override { ++m_contacts; }
     SMenuPlacement GetMenuPlacement() const override { return m_placement; }

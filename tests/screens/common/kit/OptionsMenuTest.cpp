@@ -8,15 +8,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-class CMenuHost final : public IOptionsMenuHost
+// Records the number of each of the screen's entries chosen.
+class CMenuHost final
 {
 public:
-    void OnMenuAction(int action) override { m_actions.push_back(action); }
+    std::function<void()> Record(int action)
+    {
+        return [this, action] { m_actions.push_back(action); };
+    }
 
     std::vector<int> m_actions;
 };
@@ -38,8 +43,8 @@ protected:
     void AddEntries(const SLogoutTexts& logout = kMenuLogout,
                     COptionsMenu::EGuideEntry guide = COptionsMenu::EGuideEntry::OpensGuide)
     {
-        m_menu.Add(u"  사진첩", 7);
-        m_menu.Add(u"  다이어리", 0);
+        m_menu.Add(u"  사진첩", m_host.Record(7));
+        m_menu.Add(u"  다이어리", m_host.Record(0));
         m_menu.AddClosingEntries(logout, guide);
     }
     CPopupMenu* ShowMenu(int screenHeight, int rows)
@@ -50,7 +55,7 @@ protected:
     }
 
     CMenuHost m_host;
-    COptionsMenu m_menu{m_host};
+    COptionsMenu m_menu;
 };
 
 TEST_F(OptionsMenu, TheScreensEntriesComeBackToItAndTheClosingEntriesFollowThem)
@@ -90,7 +95,7 @@ TEST_F(OptionsMenu, AMenuTallerThanTheScreenIsCutToTheWholeRowsThatFit)
 {
     OpenBelow();
     for (int i = 0; i < 12; ++i) {
-        m_menu.Add(u"  항목", i);
+        m_menu.Add(u"  항목", m_host.Record(i));
     }
     m_menu.AddClosingEntries();
     const int height = TopPage()->GetHeight();

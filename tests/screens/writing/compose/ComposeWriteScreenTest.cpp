@@ -255,22 +255,22 @@ TEST_F(ComposeWriteScreen, PenColourAndWidthComeFromThePanel)
     CComposeWriteScreen* screen = Open();
     CStrokeCanvas& canvas = screen->GetCanvas();
     CTextToolPanel& panel = screen->GetToolPanel();
-    // The panel reports to the screen as the member's choices do.
-    screen->OnCommand(&panel, TOOL_PANEL_WHITE, 0xFFFFFF, 0);
+    // The panel tells the screen its choices as the member's choices do.
+    panel.m_colourChosen.Call(0xFFFFFF);
     Trace({{100, 400}, {150, 400}, {200, 400}});
     EXPECT_EQ((CStrokePoint{81, 70, 0xFFFFFF, 15, 0}), canvas.GetPoints()[0]);
-    screen->OnCommand(&panel, TOOL_PANEL_SLIDER, 0x00FF00, 0);
-    screen->OnCommand(&panel, CTextToolPanel::kSizeBoxId, 10, 0);
+    panel.m_colourChosen.Call(0x00FF00);
+    panel.m_sizeChosen.Call(10);
     Trace({{100, 450}, {150, 450}, {200, 450}});
     EXPECT_EQ((CStrokePoint{81, 120, 0x00FF00, 10, 0}), canvas.GetPoints()[3]);
     EXPECT_EQ(0x00FF00u, GetPixel(125, 450));
-    screen->OnCommand(&panel, TOOL_PANEL_BLACK, 0, 0);
-    screen->OnCommand(&panel, CTextToolPanel::kSizeBoxId, 20, 0);
+    panel.m_colourChosen.Call(0);
+    panel.m_sizeChosen.Call(20);
     Trace({{100, 500}, {150, 500}, {200, 500}});
     EXPECT_EQ((CStrokePoint{81, 170, 0, 20, 0}), canvas.GetPoints()[6]);
 
     // The panel's own black button.
-    screen->OnCommand(&panel, TOOL_PANEL_WHITE, 0xFFFFFF, 0);
+    panel.m_colourChosen.Call(0xFFFFFF);
     RECT black{};
     panel.m_blackButton.GetScreenRect(&black);
     TapAt((black.left + black.right) / 2, (black.top + black.bottom) / 2);

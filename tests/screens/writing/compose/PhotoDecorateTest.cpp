@@ -248,7 +248,7 @@ TEST_F(PhotoDecorate, StrokesTakeThePanelsColourAndWidth)
     EXPECT_TRUE(testpictures::IsNear(kPhotoColour, CanvasPixel(200, 120 + 5), kPhotoTolerance));
 
     // The stroke layer's key colour would not show: it is drawn one step off.
-    screen->OnCommand(&screen->GetPenPanel(), TOOL_PANEL_SLIDER, CDrawingCanvas::kKeyColour, 0);
+    screen->GetPenPanel().m_colourChosen.Call(CDrawingCanvas::kKeyColour);
     EXPECT_EQ(screen->GetCanvas().GetPenColour(), CDrawingCanvas::kKeyStandIn);
     Stroke({{100, 200}, {300, 200}});
     EXPECT_EQ(CanvasPixel(200, 200), CDrawingCanvas::kKeyStandIn);
