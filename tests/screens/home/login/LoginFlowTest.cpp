@@ -308,14 +308,35 @@ TEST_F(LoginFlow, TheSameMemberAgainWithSaveIdOffKeepsTheSavedIdAndMarksNoChange
     EXPECT_EQ(Setting(u"AutoLoginOrivo"), CString(u"True"));
 }
 
-TEST_F(LoginFlow, CancelOnTheNoticeKeepsTheFormAndOffersTheNoticeAgain)
+// The notice's Cancel: its button, or Esc as the main window hands it to the screens.
+class NoticeCancel : public CLoginFixture, public testing::WithParamInterface<bool>
+{
+protected:
+    void Cancel()
+    {
+        if (GetParam()) {
+            Manager().OnKeyDown(VK_ESCAPE);
+            m_driver.PumpUntilIdle();
+        } else {
+            Tap(FindByText(u"취소"));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrEsc, NoticeCancel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Esc" : "Button";
+                         });
+
+TEST_P(NoticeCancel, KeepsTheFormAndOffersTheNoticeAgain)
 {
     Launch();
     FillForm(kMinjiId, kMinjiPassword);
     Submit();
     ASSERT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
-    Tap(FindByText(u"취소"));
+    Cancel();
     ASSERT_NE(LoginForm(), nullptr);
+    EXPECT_FALSE(CDataChargePopup::IsConfirmedThisRun(DATA_CHARGE_THIS_PROGRAM));
     EXPECT_TRUE(ReceivedCalls().empty());
     EXPECT_EQ(LoginForm()->GetIdField()->GetText(), CString(kMinjiId));
     Submit();
