@@ -325,6 +325,20 @@ protected:
 class RealInputMethodKeysSdl : public RealInputMethodSdl
 {};
 
+class RealInputMethodModeSdl : public RealInputMethodSdl
+{
+protected:
+    // The window's title once it ends with the mode's mark.
+    bool WaitForTitleMark(const std::string& mark)
+    {
+        return WaitUntil([&] {
+            const std::string title = m_inputMethod->WindowTitleOf(getpid());
+            return title.size() >= mark.size() &&
+                   title.compare(title.size() - mark.size(), mark.size(), mark) == 0;
+        });
+    }
+};
+
 class RealInputMethodSlowEngineSdl : public RealInputMethodSdl
 {};
 
@@ -373,6 +387,44 @@ TEST_F(RealInputMethodKeysSdl, PutsTheKeysItDoesNotComposeAfterTheSyllable)
         ASSERT_TRUE(WaitForText(id, typing.text, typing.composed))
             << platform::utf8::FromWideLossy(id.GetText().Str());
     }
+}
+
+// The member turns Hangul on in one field: it holds in the next field, after Esc (which answers
+// the program's boxes, and which the engine alone takes for a return to Latin) and on the next
+// screen, and the window's title shows it, until the member turns it off.
+TEST_F(RealInputMethodModeSdl, TheHangulModeHoldsAcrossFieldsAndScreensAndShowsInTheTitle)
+{
+    if (!StartInTheIdField()) {
+        return;
+    }
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"a", "shift+space", "r", "k"}));
+    ASSERT_TRUE(WaitForText(id, u"a가", 1));
+    EXPECT_TRUE(WaitForTitleMark(" [한]")) << m_inputMethod->WindowTitleOf(getpid());
+
+    Click(password);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"s", "k", "space"}));
+    ASSERT_TRUE(WaitForText(password, u"나 ", 0));
+    EXPECT_EQ(id.GetText(), CString(u"a가"));
+
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"Escape"}));
+    Click(id);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"e", "k"}));
+    ASSERT_TRUE(WaitForText(id, u"a가다", 1));
+    EXPECT_TRUE(WaitForTitleMark(" [한]")) << m_inputMethod->WindowTitleOf(getpid());
+
+    auto* next = new CFieldPage;
+    m_window->Manager().OpenScreen(next, nullptr);
+    m_driver->PumpUntilIdle();
+    ASSERT_EQ(m_window->Manager().GetTopScreen(), next);
+    Click(next->m_field);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"f", "k"}));
+    ASSERT_TRUE(WaitForText(next->m_field, u"라", 1));
+
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space", "b"}));
+    ASSERT_TRUE(WaitForText(next->m_field, u"라b", 0));
+    EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
 }
 
 // Korean sentences with spaces and punctuation, as typed on the Hangul keyboard (in Hangul mode).
