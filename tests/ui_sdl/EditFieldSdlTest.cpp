@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Screen.h"
 #include "ui/ScreenHost.h"
+#include "ui/SingleLineTextModel.h"
 #include "ui/TextModel.h"
 
 #include "platform/SdlDisplay.h"
@@ -325,6 +326,9 @@ protected:
 class RealInputMethodKeysSdl : public RealInputMethodSdl
 {};
 
+class RealInputMethodPasswordSdl : public RealInputMethodSdl
+{};
+
 class RealInputMethodModeSdl : public RealInputMethodSdl
 {
 protected:
@@ -425,6 +429,50 @@ TEST_F(RealInputMethodModeSdl, TheHangulModeHoldsAcrossFieldsAndScreensAndShowsI
     ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space", "b"}));
     ASSERT_TRUE(WaitForText(next->m_field, u"라b", 0));
     EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
+}
+
+// A password typed on the desktop's keyboard shows one dot per character, while typed and once
+// the field is left.
+TEST_F(RealInputMethodPasswordSdl, APasswordShowsOneDotPerCharacter)
+{
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    const std::vector<std::string> passwords{"m", "minji1234", "averyverylongpassword12345"};
+    for (const std::string& typed : passwords) {
+        SCOPED_TRACE(typed);
+        password.SetText(u"");
+        Click(password);
+        std::vector<std::string> keys;
+        for (const char key : typed) {
+            keys.emplace_back(1, key);
+        }
+        ASSERT_TRUE(m_inputMethod->TypeKeys(keys));
+        const std::u16string expected(typed.begin(), typed.end());
+        ASSERT_TRUE(WaitForText(password, expected.c_str(), 0))
+            << platform::utf8::FromWideLossy(password.GetText().Str());
+        auto* model = dynamic_cast<CSingleLineTextModel*>(password.GetModel());
+        ASSERT_NE(model, nullptr);
+        // While typed, the last character shows as itself.
+        const int length = static_cast<int>(typed.size());
+        const CString typing = model->GetVisibleText();
+        ASSERT_GT(typing.GetLength(), 0);
+        EXPECT_LE(model->GetFirstVisible() + typing.GetLength(), length);
+        EXPECT_EQ(typing.Left(typing.GetLength() - 1),
+                  CString(CTextModel::kMaskChar, typing.GetLength() - 1));
+        Click(id);
+        const CString shown = model->GetVisibleText();
+        EXPECT_EQ(shown, CString(CTextModel::kMaskChar, shown.GetLength()));
+        EXPECT_LE(model->GetFirstVisible() + shown.GetLength(), length);
+        // A password the field holds whole shows a dot for each character, no more.
+        if (length <= 9) {
+            EXPECT_EQ(shown.GetLength(), length);
+            EXPECT_EQ(typing.GetLength(), length);
+        }
+    }
 }
 
 // Korean sentences with spaces and punctuation, as typed on the Hangul keyboard (in Hangul mode).

@@ -15,6 +15,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsCipher.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/SingleLineTextModel.h"
 
 #include "platform/DeviceConfig.h"
 #include "platform/File.h"
@@ -341,6 +342,44 @@ TEST_P(NoticeCancel, KeepsTheFormAndOffersTheNoticeAgain)
     EXPECT_EQ(LoginForm()->GetIdField()->GetText(), CString(kMinjiId));
     Submit();
     EXPECT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+}
+
+// The password field shows a dot for each character typed (the last one as itself while typed),
+// and a dot for each once the notice covers the form; a long password shows as many dots as the
+// field holds.
+TEST_F(LoginFlow, ThePasswordShowsOneDotPerCharacter)
+{
+    Launch();
+    ASSERT_NE(LoginForm(), nullptr);
+    TypeInto(LoginForm()->GetIdField(), kMinjiId);
+    for (const std::u16string& password : {std::u16string(u"m"), std::u16string(u"minji1234"),
+                                           std::u16string(u"averyverylongpassword12345")}) {
+        SCOPED_TRACE(std::string(password.begin(), password.end()));
+        CLoginScreen* form = LoginForm();
+        ASSERT_NE(form, nullptr);
+        CEditField* field = form->GetPasswordField();
+        field->SetText(u"");
+        TypeInto(field, password);
+        ASSERT_EQ(field->GetText(), CString(password.c_str()));
+        auto* model = dynamic_cast<CSingleLineTextModel*>(field->GetModel());
+        ASSERT_NE(model, nullptr);
+        const int length = static_cast<int>(password.size());
+        const CString typing = model->GetVisibleText();
+        ASSERT_GT(typing.GetLength(), 0);
+        EXPECT_EQ(typing.Left(typing.GetLength() - 1),
+                  CString(CTextModel::kMaskChar, typing.GetLength() - 1));
+        EXPECT_EQ(typing.Right(1), CString(password.substr(password.size() - 1).c_str()));
+        EXPECT_EQ(model->GetFirstVisible() + typing.GetLength(), length);
+        Submit();
+        ASSERT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+        const CString shown = model->GetVisibleText();
+        EXPECT_EQ(shown, CString(CTextModel::kMaskChar, shown.GetLength()));
+        EXPECT_LE(model->GetFirstVisible() + shown.GetLength(), length);
+        if (length <= 9) {
+            EXPECT_EQ(shown.GetLength(), length);
+        }
+        Tap(FindByText(u"취소"));
+    }
 }
 
 TEST_F(LoginFlow, TheTickedBoxEndsTheNoticeForGood)
