@@ -453,8 +453,8 @@ TEST(GdiText, WordBreakingEndsLinesAtSpacesHyphensAndBetweenKoreanSyllables)
         SCOPED_TRACE(item.name);
         const int width = canvas.Extent(item.fitting);
         EXPECT_EQ(static_cast<int>(item.line.size()),
-                  platform::FitWordBrokenLine(canvas.GetDc(), item.text.c_str(), static_cast<int>(item.text.size()),
-                                              width));
+                  platform::FitWordBrokenLine(canvas.GetDc(), item.text.c_str(),
+                                              static_cast<int>(item.text.size()), width));
         // DrawTextW breaks the text into the same lines.
         int lines = 0;
         for (std::size_t start = 0; start < item.text.size(); ++lines) {
