@@ -16,6 +16,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Paint.h"
+#include "platform/TextBreak.h"
 
 #include <algorithm>
 #include <vector>
@@ -118,26 +119,24 @@ void CMessageBox::SetListCallback(MessageBoxListCallback callback, void* user)
 
 int CMessageBox::LineFitLength(HDC dc, const CString& text, int start, int width)
 {
-    // Every character takes a pixel or more, so a line never holds more than the width and one:
-    // a long text is measured a line at a time, not whole for every line.
-    const int length = std::min(text.GetLength() - start, std::max(width, 0) + 1);
-    if (length <= 0) {
+    const int length = text.GetLength();
+    if (start >= length) {
         return 0;
     }
-    std::vector<int> extents(static_cast<std::size_t>(length));
-    SIZE size{};
-    const bool measured = ::GetTextExtentExPointW(dc, text.GetString() + start, length, 0, nullptr,
-                                                  extents.data(), &size) != FALSE;
-    int taken = 0;
-    while (taken < length) {
-        const WCHAR character = text[start + taken];
-        if (character == u'\r' || character == u'\n') {
-            ++taken;
-            break;
+    int paragraphEnd = start;
+    while (paragraphEnd < length && text[paragraphEnd] != u'\r' && text[paragraphEnd] != u'\n') {
+        ++paragraphEnd;
+    }
+    int taken = paragraphEnd - start;
+    if (taken > 0) {
+        // The line breaks where the label drawing it would break it.
+        const int fitting = platform::FitWordBrokenLine(dc, text.GetString() + start, taken, width);
+        if (fitting > 0) {
+            taken = fitting;
         }
-        if (taken > 0 && measured && extents[static_cast<std::size_t>(taken)] > width) {
-            break;
-        }
+    }
+    // The CR or LF that ends the line goes with it.
+    if (start + taken == paragraphEnd && paragraphEnd < length) {
         ++taken;
     }
     return taken;

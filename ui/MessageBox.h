@@ -97,8 +97,10 @@ public:
     static int SplitTextLines(const CString& text, HFONT font, int width, CSimpleArray<CString>* lines,
                               int maxLines = INT_MAX);
     // How many characters of the text from start make a line: a CR or LF ends the line and is
-    // taken with it; otherwise the line ends before the first character that would make it wider
-    // than the width. At least one character.
+    // taken with it; otherwise the line ends where the platform's word breaking (DrawTextW with
+    // DT_WORDBREAK) ends it in the width: at spaces (taken with the line), after a hyphen or
+    // between Korean syllables, a word wider than the line cut where it passes it. At least one
+    // character.
     static int LineFitLength(HDC dc, const CString& text, int start, int width);
 
     int m_timerId = -1;

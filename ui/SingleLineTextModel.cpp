@@ -50,7 +50,8 @@ void CSingleLineTextModel::Recalc()
     // The character just typed shows only while the member types: an unfocused field (the focus
     // went to a button, a box came over the form) shows circles only.
     const CString display = MaskText(m_text, m_focused != 0 ? caret - 1 : -1);
-    m_firstVisible = ChooseFirstVisible(measuring, caret, composition);
+    // Measured as drawn: a password's dots are wider than most characters they hide.
+    m_firstVisible = ChooseFirstVisible(measuring, display, caret, composition);
     const int width = m_rect.right - m_rect.left;
     const CString rest = display.Mid(m_firstVisible);
     m_visibleText = rest.Left(measuring.CountFittingChars(rest, width));
@@ -60,23 +61,24 @@ void CSingleLineTextModel::Recalc()
     MeasureComposition(measuring, m_text, caret);
 }
 
-int CSingleLineTextModel::ChooseFirstVisible(const CMeasuringDC& measuring, int caret, int composition) const
+int CSingleLineTextModel::ChooseFirstVisible(const CMeasuringDC& measuring, const CString& shown, int caret,
+                                             int composition) const
 {
     const int width = m_rect.right - m_rect.left;
-    const int length = m_text.GetLength();
+    const int length = shown.GetLength();
     int first = std::min(m_firstVisible, length);
     if (caret <= first) {
         // Never right of the caret, even when the caret jumped far to the left.
         return std::min(std::max(first - kStepBack, 0), caret);
     }
-    if (first + measuring.CountFittingChars(m_text.Mid(first), width) >= caret + composition) {
+    if (first + measuring.CountFittingChars(shown.Mid(first), width) >= caret + composition) {
         return first;
     }
     while (first < length) {
         const int next = first + kStepForward;
-        const int fitting = next < length ? measuring.CountFittingChars(m_text.Mid(next), width) : 0;
+        const int fitting = next < length ? measuring.CountFittingChars(shown.Mid(next), width) : 0;
         if (next + fitting >= length) {
-            return length - measuring.CountFittingTail(m_text, width);
+            return length - measuring.CountFittingTail(shown, width);
         }
         if (caret + composition < next + fitting) {
             return next;

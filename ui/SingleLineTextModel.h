@@ -31,7 +31,8 @@ public:
 
 private:
     CString MaskText(const CString& text, int clearIndex) const;
-    int ChooseFirstVisible(const CMeasuringDC& measuring, int caret, int composition) const;
+    int ChooseFirstVisible(const CMeasuringDC& measuring, const CString& shown, int caret,
+                           int composition) const;
 
     CString m_visibleText;
     int m_firstVisible = 0;

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <spawn.h>
@@ -53,8 +54,9 @@ void RestoreVariable(const char* name, const std::optional<std::string>& value)
     }
 }
 
+// Starts the program; with output given, its standard output goes to that descriptor.
 pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& environment,
-            bool ownGroup)
+            bool ownGroup, int output = -1)
 {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
@@ -72,10 +74,16 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
         posix_spawnattr_setpgroup(&attributes, 0);
     }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    }
     pid_t process = -1;
-    if (posix_spawnp(&process, argv[0], nullptr, &attributes, argv.data(), envp.data()) != 0) {
+    if (posix_spawnp(&process, argv[0], &actions, &attributes, argv.data(), envp.data()) != 0) {
         process = -1;
     }
+    posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     return process;
 }
@@ -195,6 +203,16 @@ bool CDesktopInputMethod::TypeKeysAtOnce(const std::vector<std::string>& keys) c
     return Run(arguments) == 0;
 }
 
+std::string CDesktopInputMethod::WindowTitleOf(pid_t process) const
+{
+    std::string title =
+        ReadOutputOf({"xdotool", "search", "--pid", std::to_string(process), "--name", ".", "getwindowname"});
+    while (!title.empty() && title.back() == '\n') {
+        title.pop_back();
+    }
+    return title;
+}
+
 bool CDesktopInputMethod::StopEngine() const
 {
     return SignalEngine(SIGSTOP);
@@ -276,4 +294,26 @@ int CDesktopInputMethod::Run(const std::vector<std::string>& arguments) const
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+std::string CDesktopInputMethod::ReadOutputOf(const std::vector<std::string>& arguments) const
+{
+    int ends[2] = {-1, -1};
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        return {};
+    }
+    const pid_t process = Spawn(arguments, Environment(), false, ends[1]);
+    close(ends[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t count = 0; (count = read(ends[0], buffer, sizeof(buffer))) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    int status = 0;
+    if (process <= 0 || waitpid(process, &status, 0) != process || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    return output;
 }

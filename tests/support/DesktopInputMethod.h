@@ -41,6 +41,8 @@ public:
     bool FocusWindowAndType(pid_t process, const std::vector<std::string>& keys) const;
     // The same, as fast as the X server takes them.
     bool TypeKeysAtOnce(const std::vector<std::string>& keys) const;
+    // The title of the process's window, as the desktop shows it (UTF-8); empty when none.
+    std::string WindowTitleOf(pid_t process) const;
     // Stops and continues the Hangul engine's process: while it stands, every key waits for its
     // answer, as with an engine slowed by a busy machine.
     bool StopEngine() const;
@@ -49,6 +51,8 @@ public:
 private:
     bool SignalEngine(int signal) const;
     int Run(const std::vector<std::string>& arguments) const;
+    // Runs the command and gives what it wrote on its standard output; empty when it failed.
+    std::string ReadOutputOf(const std::vector<std::string>& arguments) const;
     std::vector<std::string> Environment() const;
 
     std::string m_display;

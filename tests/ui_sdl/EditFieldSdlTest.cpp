@@ -13,6 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Screen.h"
 #include "ui/ScreenHost.h"
+#include "ui/SingleLineTextModel.h"
 #include "ui/TextModel.h"
 
 #include "platform/SdlDisplay.h"
@@ -325,6 +326,23 @@ protected:
 class RealInputMethodKeysSdl : public RealInputMethodSdl
 {};
 
+class RealInputMethodPasswordSdl : public RealInputMethodSdl
+{};
+
+class RealInputMethodModeSdl : public RealInputMethodSdl
+{
+protected:
+    // The window's title once it ends with the mode's mark.
+    bool WaitForTitleMark(const std::string& mark)
+    {
+        return WaitUntil([&] {
+            const std::string title = m_inputMethod->WindowTitleOf(getpid());
+            return title.size() >= mark.size() &&
+                   title.compare(title.size() - mark.size(), mark.size(), mark) == 0;
+        });
+    }
+};
+
 class RealInputMethodSlowEngineSdl : public RealInputMethodSdl
 {};
 
@@ -372,6 +390,88 @@ TEST_F(RealInputMethodKeysSdl, PutsTheKeysItDoesNotComposeAfterTheSyllable)
         ASSERT_TRUE(m_inputMethod->TypeKeys(typing.keys));
         ASSERT_TRUE(WaitForText(id, typing.text, typing.composed))
             << platform::utf8::FromWideLossy(id.GetText().Str());
+    }
+}
+
+// The member turns Hangul on in one field: it holds in the next field, after Esc (which answers
+// the program's boxes, and which the engine alone takes for a return to Latin) and on the next
+// screen, and the window's title shows it, until the member turns it off.
+TEST_F(RealInputMethodModeSdl, TheHangulModeHoldsAcrossFieldsAndScreensAndShowsInTheTitle)
+{
+    if (!StartInTheIdField()) {
+        return;
+    }
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"a", "shift+space", "r", "k"}));
+    ASSERT_TRUE(WaitForText(id, u"a가", 1));
+    EXPECT_TRUE(WaitForTitleMark(" [한]")) << m_inputMethod->WindowTitleOf(getpid());
+
+    Click(password);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"s", "k", "space"}));
+    ASSERT_TRUE(WaitForText(password, u"나 ", 0));
+    EXPECT_EQ(id.GetText(), CString(u"a가"));
+
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"Escape"}));
+    Click(id);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"e", "k"}));
+    ASSERT_TRUE(WaitForText(id, u"a가다", 1));
+    EXPECT_TRUE(WaitForTitleMark(" [한]")) << m_inputMethod->WindowTitleOf(getpid());
+
+    auto* next = new CFieldPage;
+    m_window->Manager().OpenScreen(next, nullptr);
+    m_driver->PumpUntilIdle();
+    ASSERT_EQ(m_window->Manager().GetTopScreen(), next);
+    Click(next->m_field);
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"f", "k"}));
+    ASSERT_TRUE(WaitForText(next->m_field, u"라", 1));
+
+    ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space", "b"}));
+    ASSERT_TRUE(WaitForText(next->m_field, u"라b", 0));
+    EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
+}
+
+// A password typed on the desktop's keyboard shows one dot per character, while typed and once
+// the field is left.
+TEST_F(RealInputMethodPasswordSdl, APasswordShowsOneDotPerCharacter)
+{
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
+    CEditField& id = m_page->m_field;
+    CEditField& password = m_page->m_password;
+    const std::vector<std::string> passwords{"m", "minji1234", "averyverylongpassword12345"};
+    for (const std::string& typed : passwords) {
+        SCOPED_TRACE(typed);
+        password.SetText(u"");
+        Click(password);
+        std::vector<std::string> keys;
+        for (const char key : typed) {
+            keys.emplace_back(1, key);
+        }
+        ASSERT_TRUE(m_inputMethod->TypeKeys(keys));
+        const std::u16string expected(typed.begin(), typed.end());
+        ASSERT_TRUE(WaitForText(password, expected.c_str(), 0))
+            << platform::utf8::FromWideLossy(password.GetText().Str());
+        auto* model = dynamic_cast<CSingleLineTextModel*>(password.GetModel());
+        ASSERT_NE(model, nullptr);
+        // While typed, the last character shows as itself.
+        const int length = static_cast<int>(typed.size());
+        const CString typing = model->GetVisibleText();
+        ASSERT_GT(typing.GetLength(), 0);
+        EXPECT_LE(model->GetFirstVisible() + typing.GetLength(), length);
+        EXPECT_EQ(typing.Left(typing.GetLength() - 1),
+                  CString(CTextModel::kMaskChar, typing.GetLength() - 1));
+        Click(id);
+        const CString shown = model->GetVisibleText();
+        EXPECT_EQ(shown, CString(CTextModel::kMaskChar, shown.GetLength()));
+        EXPECT_LE(model->GetFirstVisible() + shown.GetLength(), length);
+        // A password the field holds whole shows a dot for each character, no more.
+        if (length <= 9) {
+            EXPECT_EQ(shown.GetLength(), length);
+            EXPECT_EQ(typing.GetLength(), length);
+        }
     }
 }
 

@@ -112,8 +112,10 @@ int GetBkMode(HDC hdc);
 // - DT_SINGLELINE: one line; CR and LF do not break it. DT_VCENTER and DT_BOTTOM place it
 //   vertically and act only in single-line mode.
 // - Otherwise CR LF, a lone CR and a lone LF break lines (a break at the end adds an empty line).
-//   DT_WORDBREAK also breaks lines after the spaces before a word that would pass the right edge;
-//   the spaces at a break are not drawn, and a word wider than the rectangle stays whole.
+//   DT_WORDBREAK also breaks a line that would pass the right edge, at its last break: a run of
+//   spaces (not drawn), after a hyphen inside a word ("VI-" / "VUZI"), or between two Korean
+//   syllables (platform/TextBreak.h gives the same lines). A word with no break that is wider
+//   than the rectangle is cut where it passes the edge.
 // - DT_CENTER and DT_RIGHT place each line horizontally (centred lines start at
 //   left + (width - line width) / 2).
 // - DT_END_ELLIPSIS and DT_WORD_ELLIPSIS cut each line that is wider than the rectangle to the

@@ -9,6 +9,7 @@
 #include "gdi/TextLayout.h"
 #include "gdi/TextRender.h"
 #include "platform/Error.h"
+#include "platform/TextBreak.h"
 #include "platform/WideString.h"
 
 #include <algorithm>
@@ -310,4 +311,33 @@ BOOL GetTextMetricsW(HDC hdc, LPTEXTMETRICW metrics)
     }
     *metrics = font->GetMetrics();
     return TRUE;
+}
+
+int platform::FitWordBrokenLine(HDC hdc, LPCWSTR text, int count, int width)
+{
+    if (text == nullptr || count <= 0) {
+        return 0;
+    }
+    auto dc = CGdiHandleTable::GetInstance().FindDc(hdc);
+    if (!dc) {
+        return 0;
+    }
+    CFontInstance* font = GetFontOf(*dc);
+    if (font == nullptr) {
+        return 0;
+    }
+    // Every character but a trailing surrogate advances a pixel or more: a line's break lies
+    // within the first width + 2 units or so, and only a little more than that is measured.
+    for (int window = std::min(count, std::max(width, 0) + 2);; window = std::min(count, 2 * window)) {
+        const std::vector<int> advances = platform::MeasureAdvances(*font, text, window);
+        const std::vector<CTextLine> lines =
+            platform::BreakTextLines(text, window, advances, DT_WORDBREAK, width);
+        if (lines.size() > 1 || window == count) {
+            int taken = lines.front().length;
+            while (taken < count && text[taken] == u' ') {
+                ++taken;
+            }
+            return taken;
+        }
+    }
 }

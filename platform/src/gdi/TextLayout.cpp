@@ -11,14 +11,32 @@ bool IsLineBreak(WCHAR character)
     return character == u'\r' || character == u'\n';
 }
 
-// Wraps one paragraph (no CR or LF inside) at spaces.
+bool IsKorean(WCHAR character)
+{
+    return (character >= 0xAC00 && character <= 0xD7A3) || (character >= 0x1100 && character <= 0x11FF) ||
+           (character >= 0x3130 && character <= 0x318F);
+}
+
+// Whether a line may start at position (past the line's start, not a space): after a hyphen
+// inside a word, and between two Korean syllables. Spaces are breaks of their own.
+bool CanBreakBefore(const WCHAR* text, int lineStart, int position)
+{
+    const WCHAR before = text[position - 1];
+    if (before == u'-') {
+        return position - 2 >= lineStart && text[position - 2] != u' ' && text[position] != u'-';
+    }
+    return IsKorean(before) && IsKorean(text[position]);
+}
+
+// Wraps one paragraph (no CR or LF inside) at its break opportunities; a word that does not fit
+// on a line of its own is cut where it passes the width.
 void WrapParagraph(const WCHAR* text, int start, int end, const std::vector<int>& advances, int width,
                    std::vector<CTextLine>& lines)
 {
     int lineStart = start;
     while (true) {
         int x = 0;
-        int breakEnd = -1; // where the line would end at the last space run seen
+        int breakEnd = -1; // where the line would end at the last break opportunity seen
         int breakNext = 0; // where the next line would start after it
         int widthAtBreak = 0;
         bool wrapped = false;
@@ -38,10 +56,21 @@ void WrapParagraph(const WCHAR* text, int start, int end, const std::vector<int>
                 }
                 continue;
             }
+            if (i > lineStart && CanBreakBefore(text, lineStart, i)) {
+                breakEnd = i;
+                breakNext = i;
+                widthAtBreak = x;
+            }
             const int advance = advances[static_cast<std::size_t>(i)];
-            if (x + advance > width && breakEnd >= 0) {
-                lines.push_back(CTextLine{lineStart, breakEnd - lineStart, widthAtBreak, false});
-                lineStart = breakNext;
+            if (x + advance > width && i > lineStart) {
+                if (breakEnd >= 0) {
+                    lines.push_back(CTextLine{lineStart, breakEnd - lineStart, widthAtBreak, false});
+                    lineStart = breakNext;
+                } else {
+                    // A trailing surrogate advances by nothing, so the cut never falls inside a pair.
+                    lines.push_back(CTextLine{lineStart, i - lineStart, x, false});
+                    lineStart = i;
+                }
                 wrapped = true;
                 break;
             }

@@ -20,9 +20,11 @@ struct CTextLine
 int SumAdvances(const std::vector<int>& advances, int start, int length);
 
 // The lines of a text for a DrawTextW format and rectangle width: one line with DT_SINGLELINE;
-// otherwise lines end at CR LF, CR and LF, and with DT_WORDBREAK also at the spaces before a word
-// that would pass the width (the spaces at such a break belong to no line; a word wider than the
-// width keeps a line to itself).
+// otherwise lines end at CR LF, CR and LF, and with DT_WORDBREAK also where the next piece would
+// pass the width: at the last run of spaces (which belongs to no line), after a hyphen inside a
+// word, or between two Korean syllables, whichever comes last on the line. A word without such a
+// break that is wider than the width is cut where it passes it (a line holds one character at
+// least).
 std::vector<CTextLine> BreakTextLines(const WCHAR* text, int count, const std::vector<int>& advances,
                                       UINT format, int width);
 

@@ -14,6 +14,8 @@
 #include "ui/TextButton.h"
 #include "ui/TextFormats.h"
 
+#include "platform/Messages.h"
+
 #include <utility>
 
 namespace {
@@ -181,6 +183,13 @@ int CDataChargePopup::OnPenDown(const POINT* point)
 int CDataChargePopup::OnPenUp(const POINT* point)
 {
     return IsOnControl(point) ? CPage::OnPenUp(point) : 1;
+}
+
+void CDataChargePopup::OnKeyDown(UINT key)
+{
+    if (key == VK_ESCAPE && m_cancelButton != nullptr) {
+        m_cancelButton->OnClick();
+    }
 }
 
 void CDataChargePopup::Confirm()

@@ -1,6 +1,7 @@
 // CDataChargePopup: the notice "무선 네트워크 접속" shown over the current screen before a typed
 // login: connecting over the phone's 3G network may be charged. OK ("확인") goes on, Cancel
-// ("취소") stays, and the box "이 창을 다시 보지않음" stops the notice for good.
+// ("취소", also Esc, as in every box) stays, and the box "이 창을 다시 보지않음" stops the notice for
+// good.
 //
 // Each kind (one per program and flow of the family) has a once-per-run flag, set by OK, and,
 // except kind 106, a settings key that OK with the box ticked sets to "True". The run flags are
@@ -51,6 +52,7 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     int OnPenDown(const POINT* point) override;
     int OnPenUp(const POINT* point) override;
+    void OnKeyDown(UINT key) override;
     void OnArgs(CNavArg* argument) override;
 
     CImageCheckBox* GetCheckBox() const { return m_checkBox; }

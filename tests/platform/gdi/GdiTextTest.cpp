@@ -1,6 +1,7 @@
 #include "PixelCanvas.h"
 
 #include "platform/GdiText.h"
+#include "platform/TextBreak.h"
 
 #include <gtest/gtest.h>
 
@@ -336,11 +337,19 @@ std::vector<ExpectedLine> WrappedCentred(const CTextCanvas& canvas, const std::u
     broken.replace(broken.rfind(u' '), 1, u"\n");
     return SplitLines(canvas, broken, rect, true);
 }
-std::vector<ExpectedLine> WrappedLeft(const CTextCanvas& canvas, const std::u16string& text, const RECT& rect)
+// The lines of a word cut where it passes the rectangle: as many characters as fit on each.
+std::vector<ExpectedLine> CutLeft(const CTextCanvas& canvas, const std::u16string& text, const RECT& rect)
 {
-    std::u16string broken = text;
-    broken.replace(broken.find(u' '), 1, u"\n");
-    return SplitLines(canvas, broken, rect, false);
+    std::u16string broken;
+    std::u16string line;
+    for (const char16_t character : text) {
+        if (!line.empty() && canvas.Extent(line + character) > Width(rect)) {
+            broken += line + u"\n";
+            line.clear();
+        }
+        line += character;
+    }
+    return SplitLines(canvas, broken + line, rect, false);
 }
 // The longest start of the text that fits with "..." after it, vertically centred.
 std::vector<ExpectedLine> Ellipsis(const CTextCanvas& canvas, const std::u16string& text, const RECT& rect)
@@ -380,8 +389,8 @@ TEST(GdiText, DrawTextPlacesLinesAsTheFormatSays)
          true},
         {"0x15: word break ignores vertical centring", words, DT_CENTER | DT_VCENTER | DT_WORDBREAK,
          RECT{10, 10, 150, 70}, WrappedCentred, true},
-        {"a word wider than the line stays whole", u"abcdefghijklmnop qr", DT_WORDBREAK, RECT{10, 10, 60, 70},
-         WrappedLeft, true},
+        {"a word wider than the line is cut where it passes the edge", u"abcdefghijklmnop", DT_WORDBREAK,
+         RECT{10, 10, 60, 90}, CutLeft, true},
         {"clipped to the rectangle", u"홈뜰홈뜰홈뜰홈뜰", 0, RECT{10, 10, 50, 30}, TopLeft, true},
         {"DT_NOCLIP draws past the rectangle", u"홈뜰홈뜰홈뜰홈뜰", DT_NOCLIP, RECT{10, 10, 50, 30}, TopLeft,
          false},
@@ -413,6 +422,53 @@ TEST(GdiText, WordBreakTestCasesReallyWrap)
     EXPECT_GT(canvas.Extent(u"abcdefghijklmnop"), 50);
     EXPECT_GT(canvas.Extent(u"홈뜰홈뜰홈뜰홈뜰"), 40);
     EXPECT_GT(canvas.Extent(u"말줄임표가 필요한 아주 긴 제목"), 120);
+}
+
+// Where the word-broken drawing ends a line: at the last break that fits (a run of spaces, after a
+// hyphen inside a word, between two Korean syllables), never inside a Latin word unless the word
+// alone is wider than the line.
+TEST(GdiText, WordBreakingEndsLinesAtSpacesHyphensAndBetweenKoreanSyllables)
+{
+    struct SBreakCase
+    {
+        const char* name;
+        std::u16string text;
+        std::u16string fitting; // the rectangle is as wide as this
+        std::u16string line;    // what the first line takes, the spaces at its break included
+    };
+    const SBreakCase cases[] = {
+        {"after the hyphen of a Latin word", u"VI-VUZI 에서", u"VI-VUZ", u"VI-"},
+        {"at a space before a Latin word", u"자동 VIVUZI", u"자동 VIVU", u"자동 "},
+        {"the spaces go with the line", u"가나   다라", u"가나 ", u"가나   "},
+        {"between Korean syllables", u"자동로그인을", u"자동로", u"자동로"},
+        {"punctuation stays with its syllable", u"니까?", u"니까", u"니"},
+        {"Latin after a syllable stays with it", u"가나VIVUZI", u"가나VI", u"가"},
+        {"a leading hyphen is no break", u"가 -VIVUZI", u"가 -VI", u"가 "},
+        {"a word wider than the line is cut", u"abcdefghijklmnop qr", u"abcde", u"abcde"},
+        {"a line holds one character at least", u"홈뜰", u"", u"홈"},
+        {"a text that fits is one line", u"VI-VUZI 에서", u"VI-VUZI 에서", u"VI-VUZI 에서"},
+    };
+    CTextCanvas canvas(4, 4, 24);
+    for (const SBreakCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        const int width = canvas.Extent(item.fitting);
+        EXPECT_EQ(static_cast<int>(item.line.size()),
+                  platform::FitWordBrokenLine(canvas.GetDc(), item.text.c_str(),
+                                              static_cast<int>(item.text.size()), width));
+        // DrawTextW breaks the text into the same lines.
+        int lines = 0;
+        for (std::size_t start = 0; start < item.text.size(); ++lines) {
+            const int taken = platform::FitWordBrokenLine(canvas.GetDc(), item.text.c_str() + start,
+                                                          static_cast<int>(item.text.size() - start), width);
+            ASSERT_GT(taken, 0);
+            start += static_cast<std::size_t>(taken);
+        }
+        RECT rect{0, 0, width, 100};
+        EXPECT_EQ(lines * canvas.Metrics().tmHeight,
+                  DrawTextW(canvas.GetDc(), item.text.c_str(), -1, &rect, DT_CALCRECT | DT_WORDBREAK));
+    }
+    EXPECT_EQ(0, platform::FitWordBrokenLine(canvas.GetDc(), u"", 0, 100));
+    EXPECT_EQ(0, platform::FitWordBrokenLine(nullptr, u"가", 1, 100));
 }
 
 TEST(GdiText, ClippingAndNoClipDifferPastTheRectangle)

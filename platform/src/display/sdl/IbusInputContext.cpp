@@ -4,6 +4,7 @@
 
 #include <ibus.h>
 
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -30,6 +31,7 @@ struct CIbusInputContext::CState
     // A key the engine handed back instead of answering "not taken" (its event-forwarding
     // setting): it counts as not taken.
     bool forwarded = false;
+    std::optional<bool> hangulMode; // the engine's "InputMode" property: checked in Hangul mode
 };
 
 CIbusInputContext::CIbusInputContext(CHandlers handlers)
@@ -76,6 +78,33 @@ void OnForwardKeyEvent(IBusInputContext*, guint, guint, guint modifiers, gpointe
     }
 }
 
+// The engine's Hangul mode, from its "InputMode" property.
+constexpr const char* kInputModeProperty = "InputMode";
+
+void ReadHangulMode(IBusProperty* property, std::optional<bool>* mode)
+{
+    const gchar* key = property != nullptr ? ibus_property_get_key(property) : nullptr;
+    if (key != nullptr && std::string_view(key) == kInputModeProperty) {
+        *mode = ibus_property_get_state(property) == PROP_STATE_CHECKED;
+    }
+}
+
+void OnRegisterProperties(IBusInputContext*, IBusPropList* properties, gpointer mode)
+{
+    for (guint i = 0; properties != nullptr; ++i) {
+        IBusProperty* property = ibus_prop_list_get(properties, i);
+        if (property == nullptr) {
+            break;
+        }
+        ReadHangulMode(property, static_cast<std::optional<bool>*>(mode));
+    }
+}
+
+void OnUpdateProperty(IBusInputContext*, IBusProperty* property, gpointer mode)
+{
+    ReadHangulMode(property, static_cast<std::optional<bool>*>(mode));
+}
+
 template <typename Handler>
 void ConnectSignal(IBusInputContext* input, const char* name, Handler handler, gpointer data)
 {
@@ -99,11 +128,15 @@ bool CIbusInputContext::Connect()
         return false;
     }
     m_state->path = g_dbus_proxy_get_object_path(G_DBUS_PROXY(m_state->input));
-    ibus_input_context_set_capabilities(m_state->input, IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS);
+    // With IBUS_CAP_PROPERTY the engine's properties come to the context, not to a panel.
+    ibus_input_context_set_capabilities(m_state->input,
+                                        IBUS_CAP_PREEDIT_TEXT | IBUS_CAP_FOCUS | IBUS_CAP_PROPERTY);
     ConnectSignal(m_state->input, "commit-text", &OnCommitText, &m_handlers);
     ConnectSignal(m_state->input, "update-preedit-text", &OnUpdatePreeditText, &m_handlers);
     ConnectSignal(m_state->input, "hide-preedit-text", &OnHidePreeditText, &m_handlers);
     ConnectSignal(m_state->input, "forward-key-event", &OnForwardKeyEvent, &m_state->forwarded);
+    ConnectSignal(m_state->input, "register-properties", &OnRegisterProperties, &m_state->hangulMode);
+    ConnectSignal(m_state->input, "update-property", &OnUpdateProperty, &m_state->hangulMode);
     return true;
 }
 
@@ -157,6 +190,22 @@ void CIbusInputContext::Dispatch()
 {
     if (m_state->context != nullptr) {
         while (g_main_context_iteration(m_state->context, FALSE)) {
+        }
+    }
+}
+
+std::optional<bool> CIbusInputContext::GetHangulMode() const
+{
+    return m_state->hangulMode;
+}
+
+void CIbusInputContext::SwitchHangulMode()
+{
+    if (m_state->input != nullptr) {
+        ibus_input_context_property_activate(m_state->input, kInputModeProperty, PROP_STATE_CHECKED);
+        // The engine switches before it takes the next key; its word on it may come later.
+        if (m_state->hangulMode) {
+            m_state->hangulMode = !*m_state->hangulMode;
         }
     }
 }

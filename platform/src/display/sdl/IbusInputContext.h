@@ -14,10 +14,14 @@
 //
 // Before each key the context makes sure it holds the daemon's focus (SDL's own context takes it
 // whenever the window is focused, and a context without it gets every key back untouched).
+//
+// The Hangul engine tells its mode (Hangul or Latin) as its "InputMode" property, which the
+// context reads and can switch.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -48,6 +52,11 @@ public:
     void LoseFocus();
     // Hands on what the input method sent by itself (after a reset or a focus change).
     void Dispatch();
+    // The engine's mode as it last told it: true for Hangul; none from an engine without one.
+    std::optional<bool> GetHangulMode() const;
+    // Asks the engine to switch between Hangul and Latin: the keys given after it, and
+    // GetHangulMode at once, have the new mode.
+    void SwitchHangulMode();
 
 private:
     struct CState;

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -19,6 +20,15 @@ namespace {
 constexpr Uint32 kFrameInterval = 16;   // at most about 60 frames a second
 constexpr Uint32 kClockInterval = 1000; // the status bar's clock
 constexpr int kLongestWait = 250;
+
+// The title with the keyboard's mode after it: "한" for Hangul, "A" for Latin.
+std::string TitleWithMode(const std::string& title, std::optional<bool> hangul)
+{
+    if (!hangul) {
+        return title;
+    }
+    return title + (*hangul ? " [한]" : " [A]");
+}
 
 std::mutex g_instanceMutex;
 std::unique_ptr<CSdlDisplay> g_instance;
@@ -138,6 +148,7 @@ void CSdlDisplay::Run()
             m_changed.notify_all();
         }
         Uint32 lastPresent = 0;
+        std::optional<bool> shownMode;
         while (!m_stop) {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, kLongestWait)) {
@@ -155,6 +166,10 @@ void CSdlDisplay::Run()
             }
             translator.DispatchInputMethod();
             translator.ReleaseOverdue();
+            if (const std::optional<bool> mode = translator.GetHangulMode(); mode != shownMode) {
+                shownMode = mode;
+                window.SetTitle(TitleWithMode(m_title, mode));
+            }
             if (m_raise.exchange(false)) {
                 window.Raise();
             }

@@ -13,6 +13,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <cstdlib>
 #include <optional>
@@ -122,7 +123,32 @@ void CSdlEventTranslator::DispatchInputMethod()
 {
     if (m_inputMethod) {
         m_inputMethod->Dispatch();
+        if (!m_hangulMode) {
+            m_hangulMode = m_inputMethod->GetHangulMode();
+        }
     }
+}
+
+void CSdlEventTranslator::RestoreHangulMode()
+{
+    const std::optional<bool> engineMode = m_inputMethod->GetHangulMode();
+    if (m_hangulMode && engineMode && *engineMode != *m_hangulMode) {
+        m_inputMethod->SwitchHangulMode();
+    }
+}
+
+void CSdlEventTranslator::FollowHangulMode(unsigned keysym)
+{
+    const std::optional<bool> engineMode = m_inputMethod->GetHangulMode();
+    if (!engineMode || engineMode == m_hangulMode) {
+        return;
+    }
+    if (m_hangulMode && keysym == XK_Escape) {
+        m_inputMethod->SwitchHangulMode();
+        m_inputMethod->Dispatch();
+        return;
+    }
+    m_hangulMode = engineMode;
 }
 
 void CSdlEventTranslator::Handle(const SDL_Event& event)
@@ -185,8 +211,14 @@ void CSdlEventTranslator::HandleDesktopKey(const SDL_SysWMmsg& message)
     const bool pressed = desktopEvent.type == KeyPress;
     KeySym keysym = NoSymbol;
     XLookupString(&key, nullptr, 0, &keysym, nullptr);
+    if (pressed) {
+        RestoreHangulMode();
+    }
     m_keyTaken =
         m_inputMethod->ProcessKey(static_cast<unsigned>(keysym), key.keycode - 8, key.state, pressed);
+    if (pressed) {
+        FollowHangulMode(static_cast<unsigned>(keysym));
+    }
     if (pressed && !m_keyTaken) {
         if (const std::u16string text = TextOfKey(key); !text.empty()) {
             HandleFinishedText(text);

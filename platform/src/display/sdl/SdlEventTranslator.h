@@ -13,6 +13,11 @@
 // delivered first, then the key if it was left to the window, so the order typed is kept however
 // slow the engine or the program is. SDL's own text input then stays off.
 //
+// The Hangul engine's mode is the program's, as the phone has one keyboard for all its fields:
+// the mode the member chose with the engine's switch keys (Shift+Space, the Hangul key) is given
+// back to the engine before each key when anything else changed it (Esc, which the engine takes
+// for a return to Latin while it answers the program's boxes; a new focus of its own).
+//
 // Without it, SDL's text input (another input method, or none) gives the text. There a key the
 // input method does not take while it composes a syllable (space, a digit, Enter) comes before the
 // syllable's commit: SDL hands the key and its text over at once, and the commit only when it next
@@ -25,6 +30,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,10 +49,17 @@ public:
     void ReleaseOverdue();
     // What the desktop's input method sent by itself (a reset's commit, a focus change).
     void DispatchInputMethod();
+    // The Hangul mode the member typed in last: true for Hangul; none without an engine that has
+    // one.
+    std::optional<bool> GetHangulMode() const { return m_hangulMode; }
 
 private:
     void HandleThroughInputMethod(const SDL_Event& event);
     void HandleDesktopKey(const SDL_SysWMmsg& message);
+    // Before a key: the engine is given the member's mode back. After it: a change a key made is
+    // the member's choice, but Esc's.
+    void RestoreHangulMode();
+    void FollowHangulMode(unsigned keysym);
     bool Hold(const SDL_Event& event);
     void ReleaseHeld();
     void Translate(const SDL_Event& event);
@@ -61,7 +74,8 @@ private:
     std::vector<SDL_Event> m_held;
     Uint32 m_heldSince = 0;                           // SDL ticks
     std::unique_ptr<CIbusInputContext> m_inputMethod; // the desktop's ibus, asked directly
-    bool m_keyTaken = false; // the input method took the last key: SDL's event of it is dropped
+    bool m_keyTaken = false;          // the input method took the last key: SDL's event of it is dropped
+    std::optional<bool> m_hangulMode; // the member's mode: true for Hangul
 };
 
 } // namespace platform

@@ -40,6 +40,11 @@ bool CSdlWindow::Open(const std::string& title)
     return m_texture != nullptr;
 }
 
+void CSdlWindow::SetTitle(const std::string& title)
+{
+    SDL_SetWindowTitle(m_window, title.c_str());
+}
+
 void CSdlWindow::Present(const CSurface& frame)
 {
     {

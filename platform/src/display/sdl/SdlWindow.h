@@ -20,6 +20,7 @@ public:
     // A 480 x 800 window with the title (UTF-8) and a renderer (the desktop's, else SDL's
     // software one).
     bool Open(const std::string& title);
+    void SetTitle(const std::string& title);
     void Present(const CSurface& frame);
     void Raise();
     // Saves what the window shows, as read back from its renderer.

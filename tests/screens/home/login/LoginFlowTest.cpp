@@ -15,6 +15,7 @@
 #include "shell/ProgramFolder.h"
 #include "shell/SettingsCipher.h"
 #include "ui/ImageCheckBox.h"
+#include "ui/SingleLineTextModel.h"
 
 #include "platform/DeviceConfig.h"
 #include "platform/File.h"
@@ -308,18 +309,77 @@ TEST_F(LoginFlow, TheSameMemberAgainWithSaveIdOffKeepsTheSavedIdAndMarksNoChange
     EXPECT_EQ(Setting(u"AutoLoginOrivo"), CString(u"True"));
 }
 
-TEST_F(LoginFlow, CancelOnTheNoticeKeepsTheFormAndOffersTheNoticeAgain)
+// The notice's Cancel: its button, or Esc as the main window hands it to the screens.
+class NoticeCancel : public CLoginFixture, public testing::WithParamInterface<bool>
+{
+protected:
+    void Cancel()
+    {
+        if (GetParam()) {
+            Manager().OnKeyDown(VK_ESCAPE);
+            m_driver.PumpUntilIdle();
+        } else {
+            Tap(FindByText(u"취소"));
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByButtonOrEsc, NoticeCancel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Esc" : "Button";
+                         });
+
+TEST_P(NoticeCancel, KeepsTheFormAndOffersTheNoticeAgain)
 {
     Launch();
     FillForm(kMinjiId, kMinjiPassword);
     Submit();
     ASSERT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
-    Tap(FindByText(u"취소"));
+    Cancel();
     ASSERT_NE(LoginForm(), nullptr);
+    EXPECT_FALSE(CDataChargePopup::IsConfirmedThisRun(DATA_CHARGE_THIS_PROGRAM));
     EXPECT_TRUE(ReceivedCalls().empty());
     EXPECT_EQ(LoginForm()->GetIdField()->GetText(), CString(kMinjiId));
     Submit();
     EXPECT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+}
+
+// The password field shows a dot for each character typed (the last one as itself while typed),
+// and a dot for each once the notice covers the form; a long password shows as many dots as the
+// field holds.
+TEST_F(LoginFlow, ThePasswordShowsOneDotPerCharacter)
+{
+    Launch();
+    ASSERT_NE(LoginForm(), nullptr);
+    TypeInto(LoginForm()->GetIdField(), kMinjiId);
+    for (const std::u16string& password : {std::u16string(u"m"), std::u16string(u"minji1234"),
+                                           std::u16string(u"averyverylongpassword12345")}) {
+        SCOPED_TRACE(std::string(password.begin(), password.end()));
+        CLoginScreen* form = LoginForm();
+        ASSERT_NE(form, nullptr);
+        CEditField* field = form->GetPasswordField();
+        field->SetText(u"");
+        TypeInto(field, password);
+        ASSERT_EQ(field->GetText(), CString(password.c_str()));
+        auto* model = dynamic_cast<CSingleLineTextModel*>(field->GetModel());
+        ASSERT_NE(model, nullptr);
+        const int length = static_cast<int>(password.size());
+        const CString typing = model->GetVisibleText();
+        ASSERT_GT(typing.GetLength(), 0);
+        EXPECT_EQ(typing.Left(typing.GetLength() - 1),
+                  CString(CTextModel::kMaskChar, typing.GetLength() - 1));
+        EXPECT_EQ(typing.Right(1), CString(password.substr(password.size() - 1).c_str()));
+        EXPECT_EQ(model->GetFirstVisible() + typing.GetLength(), length);
+        Submit();
+        ASSERT_NE(dynamic_cast<CDataChargePopup*>(TopPage()), nullptr);
+        const CString shown = model->GetVisibleText();
+        EXPECT_EQ(shown, CString(CTextModel::kMaskChar, shown.GetLength()));
+        EXPECT_LE(model->GetFirstVisible() + shown.GetLength(), length);
+        if (length <= 9) {
+            EXPECT_EQ(shown.GetLength(), length);
+        }
+        Tap(FindByText(u"취소"));
+    }
 }
 
 TEST_F(LoginFlow, TheTickedBoxEndsTheNoticeForGood)
