@@ -416,15 +416,14 @@ void CDiaryListScreen::OnWriteButton()
 void CDiaryListScreen::OpenFolderScreen()
 {
     DropPictures();
-    m_results.OpenForResult<SDiaryFolderChosen>(
-        NewScreen(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-        [this](const SDiaryFolderChosen& folder) {
-            TakeList({.kind = EDiaryListKind::FolderChosen,
-                      .ownerId = folder.ownerId,
-                      .ownerName = folder.ownerName,
-                      .folderNo = folder.folderNo,
-                      .folderName = folder.folderName});
-        });
+    m_results.OpenForResult(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()},
+                            [this](const SDiaryFolderChosen& folder) {
+                                TakeList({.kind = EDiaryListKind::FolderChosen,
+                                          .ownerId = folder.ownerId,
+                                          .ownerName = folder.ownerName,
+                                          .folderNo = folder.folderNo,
+                                          .folderName = folder.folderName});
+                            });
 }
 
 void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
@@ -452,9 +451,8 @@ void CDiaryListScreen::OpenEntryAt(int index)
         OpenEntry(index);
         return;
     }
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"}),
-        [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"},
+                            [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryListScreen::OpenEntry(int index)

@@ -220,6 +220,9 @@ protected:
     COLORREF GetPixel(int x, int y) { return m_driver.GetPixel(x, y + kStatusBarHeight); }
 
 private:
+    // Fails the test when a screen was handed a result no function of it took.
+    void ExpectEveryResultTaken();
+
     int m_failureRuns = 0;
     bool m_clockRunsOverHeldAnswers = false;
     // Waits in real time until no answer holds the clock; false after the patience.
