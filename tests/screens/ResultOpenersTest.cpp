@@ -62,11 +62,13 @@ protected:
     CPage* OpenBlogWrite() { return OpenOver(kSora, NewScreen(SBlogWriteOpening{.ownerId = u"asora"})); }
     CPage* OpenComposeView() { return OpenOver(kMinji, NewScreen(SComposeViewOpening{})); }
 
-    // The control with the id on the top page (the text box of an edit field row), tapped.
+    // The control with the id on the top page, outside its title bar (the text box of an edit
+    // field row), tapped.
     void TapControl(int id)
     {
-        CControl* control =
-            FindWithin(TopPage(), [id](CControl* candidate) { return candidate->m_id == id; });
+        CControl* control = FindWithin(TopPage(), [id](CControl* candidate) {
+            return candidate->m_id == id && dynamic_cast<CTitleBar*>(candidate->m_parent) == nullptr;
+        });
         ASSERT_NE(control, nullptr) << "no control " << id;
         if (auto* row = dynamic_cast<CEditFieldRow*>(control)) {
             control = &row->GetTextBox();
