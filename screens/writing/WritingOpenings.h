@@ -2,8 +2,7 @@
 // photo decoration, the date picker, the handwriting composer's view and the touch content screen.
 // Each is made through the registry (screens/common/ScreenFactory.h):
 //
-//   m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"방명록쓰기", .secret =
-//   ESecretOption::Shown},
+//   m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"방명록쓰기"},
 //                           [this](const CInputResult& input) { ... });
 #pragma once
 
