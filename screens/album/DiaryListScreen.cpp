@@ -92,6 +92,9 @@ CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
                   .folderName = written.folderName,
                   .page = 1});
     });
+    // The folder screen handing a folder back once more, after the list's call for the first was
+    // refused and the folder screen stayed on top: taken as the first was.
+    m_results.OnReturn<SDiaryFolderChosen>([this](const SDiaryFolderChosen& folder) { TakeFolder(folder); });
 }
 
 CDiaryListScreen::~CDiaryListScreen()
@@ -417,13 +420,16 @@ void CDiaryListScreen::OpenFolderScreen()
 {
     DropPictures();
     m_results.OpenForResult(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()},
-                            [this](const SDiaryFolderChosen& folder) {
-                                TakeList({.kind = EDiaryListKind::FolderChosen,
-                                          .ownerId = folder.ownerId,
-                                          .ownerName = folder.ownerName,
-                                          .folderNo = folder.folderNo,
-                                          .folderName = folder.folderName});
-                            });
+                            [this](const SDiaryFolderChosen& folder) { TakeFolder(folder); });
+}
+
+void CDiaryListScreen::TakeFolder(const SDiaryFolderChosen& folder)
+{
+    TakeList({.kind = EDiaryListKind::FolderChosen,
+              .ownerId = folder.ownerId,
+              .ownerName = folder.ownerName,
+              .folderNo = folder.folderNo,
+              .folderName = folder.folderName});
 }
 
 void CDiaryListScreen::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t /*b*/)
