@@ -151,8 +151,13 @@ void CScreenTest::TearDown()
 void CScreenTest::ExpectEveryResultTaken()
 {
     // A result no screen took is written on the debug output (screens/common/ScreenResults.h).
-    const std::string debugOutput =
-        m_root.ReadHostFile(std::string(".device/") + platform::kDebugOutputFileName);
+    std::string debugOutput = m_root.ReadHostFile(std::string(".device/") + platform::kDebugOutputFileName);
+    if (!m_resultNotTakenOnPurpose.empty()) {
+        const std::string line = "result not taken: " + m_resultNotTakenOnPurpose;
+        const std::size_t found = debugOutput.find(line);
+        ASSERT_NE(found, std::string::npos) << "no line \"" << line << "\" in " << debugOutput;
+        debugOutput.erase(found, line.size());
+    }
     EXPECT_EQ(debugOutput.find("result not taken:"), std::string::npos) << debugOutput;
 }
 
