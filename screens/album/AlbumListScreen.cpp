@@ -288,10 +288,11 @@ void CAlbumListScreen::ReopenOnPage(int page)
 
 void CAlbumListScreen::OpenFolders()
 {
-    m_results.OpenForResult<SAlbumFolderChosen>(
-        NewScreen(SAlbumFolderOpening{
-            .kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-        [this](const SAlbumFolderChosen& folder) { TakeFolder(folder); });
+    m_results.OpenForResult(
+        SAlbumFolderOpening{
+            .kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()},
+        [this](const SAlbumFolderChosen& folder) { TakeFolder(folder); },
+        LeftWithoutChoice<SAlbumFolderLeft>());
 }
 
 void CAlbumListScreen::OpenPhoto(int index)

@@ -5,12 +5,18 @@
 
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 
 #include "platform/CString.h"
 #include "platform/Types.h"
 
 #include <vector>
 
+struct SAlbumFolderChosen;
+struct SPhotoPicked;
+struct SPhotoPickerLeft;
+struct SAlbumFolderLeft;
+struct SSlideshowResult;
 class CImage;
 
 // The diary entry screen's mode: the entry with its comments, their delete mode, and (the screen's
@@ -124,6 +130,8 @@ struct SPhotoPickerOpening
     int uploadMark = 0; // 1 when the photo upload screen asked
     CString folder{};   // the phone folder shown; empty: the camera folder
     int page = 0;       // 0-based
+
+    using TResults = SResultList<SPhotoPicked, SPhotoPickerLeft>;
 };
 // The photo upload screen over a picture of the phone album or one the camera took, for its
 // owner's album (an empty owner keeps the member's own).
@@ -144,6 +152,8 @@ struct SAlbumFolderOpening
     EAlbumFolderKind kind{};
     CString ownerId{};
     CString ownerName{}; // handed back with the folder chosen for the album list
+
+    using TResults = SResultList<SAlbumFolderChosen, SAlbumFolderLeft>;
 };
 // The diary write screen opened by the diary list with its owner, in its mode (0 typed, 1 the
 // touch diary).
@@ -173,4 +183,6 @@ struct SSlideshowOpening
     CString ownerName{};
     CString folderNo{}; // "0" or empty: every folder
     CString photoNo{};
+
+    using TResults = SResultList<SSlideshowResult>;
 };

@@ -1,5 +1,6 @@
 #include "screens/album/AlbumScreenFactories.h"
 
+#include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
 
 #include "screens/album/AlbumOpenings.h"
@@ -21,6 +22,7 @@ void RegisterAlbumScreens()
     RegisterScreen(&CreatePhotoUploadScreen);
     RegisterScreen(&CreateAlbumFolderScreen);
     RegisterScreen<SDiaryFolderOpening, CDiaryFolderScreen>();
+    RegisterScreen<SCameraConfirmOpening, CCameraConfirmScreen>();
     RegisterScreen(&CreateDiaryWriteScreen);
     RegisterScreen(&CreatePhotoViewerScreen);
     RegisterScreen(&CreateSlideshowScreen);

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+struct SCameraPictureChosen;
 class CImage;
 class CTabBar;
 
@@ -19,6 +20,8 @@ class CTabBar;
 struct SCameraConfirmOpening
 {
     CString picturePath;
+
+    using TResults = SResultList<SCameraPictureChosen>;
 };
 
 // The picture the member used (or left to be used), the last one taken.

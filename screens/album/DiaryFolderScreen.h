@@ -35,6 +35,8 @@ struct SDiaryFolderOpening
 {
     CString ownerId{};
     CString ownerName{};
+
+    using TResults = SResultList<SDiaryFolderChosen>;
 };
 
 class CDiaryFolderScreen : public CScreen, public CTypedOpening<SDiaryFolderOpening>

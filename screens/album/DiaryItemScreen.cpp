@@ -195,8 +195,8 @@ void CDiaryItemScreen::OnInputResult(const CInputResult& input)
 void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
 {
     m_writing = writing;
-    m_results.OpenForResult<CInputResult>(NewScreen(STextInputOpening{.caller = this, .title = title}),
-                                          [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = title},
+                            [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryItemScreen::AwaitInput()

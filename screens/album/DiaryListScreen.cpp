@@ -92,6 +92,9 @@ CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
                   .folderName = written.folderName,
                   .page = 1});
     });
+    // The folder screen handing a folder back once more, after the list's call for the first was
+    // refused and the folder screen stayed on top: taken as the first was.
+    m_results.OnReturn<SDiaryFolderChosen>([this](const SDiaryFolderChosen& folder) { TakeFolder(folder); });
 }
 
 CDiaryListScreen::~CDiaryListScreen()
@@ -420,15 +423,17 @@ void CDiaryListScreen::OnWriteButton()
 void CDiaryListScreen::OpenFolderScreen()
 {
     DropPictures();
-    m_results.OpenForResult<SDiaryFolderChosen>(
-        NewScreen(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()}),
-        [this](const SDiaryFolderChosen& folder) {
-            TakeList({.kind = EDiaryListKind::FolderChosen,
-                      .ownerId = folder.ownerId,
-                      .ownerName = folder.ownerName,
-                      .folderNo = folder.folderNo,
-                      .folderName = folder.folderName});
-        });
+    m_results.OpenForResult(SDiaryFolderOpening{.ownerId = GetOwnerId(), .ownerName = GetOwnerName()},
+                            [this](const SDiaryFolderChosen& folder) { TakeFolder(folder); });
+}
+
+void CDiaryListScreen::TakeFolder(const SDiaryFolderChosen& folder)
+{
+    TakeList({.kind = EDiaryListKind::FolderChosen,
+              .ownerId = folder.ownerId,
+              .ownerName = folder.ownerName,
+              .folderNo = folder.folderNo,
+              .folderName = folder.folderName});
 }
 
 void CDiaryListScreen::OnEntryTapped(int index)
@@ -454,9 +459,8 @@ void CDiaryListScreen::OpenEntryAt(int index)
         OpenEntry(index);
         return;
     }
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"}),
-        [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"},
+                            [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryListScreen::OpenEntry(int index)

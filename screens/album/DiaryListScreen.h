@@ -45,6 +45,7 @@
 
 #include <vector>
 
+struct SDiaryFolderChosen;
 class CDiaryListPanel;
 class CDiaryPhotoRow;
 class CInputResult;
@@ -130,6 +131,7 @@ private:
     // Opening and what follows.
     // The list's opening, or what it is shown again with (the folder chosen on the folder screen).
     void TakeList(const SDiaryListOpening& list);
+    void TakeFolder(const SDiaryFolderChosen& folder);
     void TakeArgs(const SDiaryListOpening& opening);
     void OnInputResult(const CInputResult& input);
     void AwaitComment();

@@ -306,7 +306,7 @@ void CDiaryWriteScreen::OpenDate()
         // A day that does not convert leaves the date unset: the picker starts at today.
         start.date.SetSystemTime(time);
     }
-    m_results.OpenForResult<SDatePicked>(NewScreen(start), [this](const SDatePicked& date) {
+    m_results.OpenForResult(start, [this](const SDatePicked& date) {
         SYSTEMTIME time{};
         if (date.date.GetSystemTime(&time)) {
             FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
@@ -317,37 +317,34 @@ void CDiaryWriteScreen::OpenDate()
 void CDiaryWriteScreen::OpenContent()
 {
     if (m_mode != EDiaryWriteMode::Typed) {
-        m_results.OpenForResult<SComposedPicture>(
-            NewScreen(SComposeViewOpening{}),
-            [this](const SComposedPicture& page) { TakeHandwriting(page); });
+        m_results.OpenForResult(SComposeViewOpening{},
+                                [this](const SComposedPicture& page) { TakeHandwriting(page); });
         return;
     }
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = u"내용입력", .initialText = m_content}),
-        [this](const CInputResult& input) {
-            if (input.m_code == INPUT_RESULT_CONFIRMED) {
-                m_content = input.m_text;
-            }
-        });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"내용입력", .initialText = m_content},
+                            [this](const CInputResult& input) {
+                                if (input.m_code == INPUT_RESULT_CONFIRMED) {
+                                    m_content = input.m_text;
+                                }
+                            });
 }
 
 void CDiaryWriteScreen::OpenHandwriting()
 {
-    m_results.OpenForResult<SComposedPicture>(
-        NewScreen(STouchContentOpening{m_handwritingPath}),
-        [this](const SComposedPicture& page) { TakeHandwriting(page); });
+    m_results.OpenForResult(STouchContentOpening{m_handwritingPath},
+                            [this](const SComposedPicture& page) { TakeHandwriting(page); });
 }
 
 void CDiaryWriteScreen::OpenFolders()
 {
-    m_results.OpenForResult<SDiaryFolderChosen>(
-        NewScreen(SDiaryFolderOpening{.ownerId = m_ownerId}), [this](const SDiaryFolderChosen& folder) {
-            if (!folder.folderNo.IsEmpty()) {
-                m_folderNo = folder.folderNo;
-                m_folderScope = folder.openScope;
-                m_folderName = LabelFolder(folder.folderName, m_folderScope);
-            }
-        });
+    m_results.OpenForResult(SDiaryFolderOpening{.ownerId = m_ownerId},
+                            [this](const SDiaryFolderChosen& folder) {
+                                if (!folder.folderNo.IsEmpty()) {
+                                    m_folderNo = folder.folderNo;
+                                    m_folderScope = folder.openScope;
+                                    m_folderName = LabelFolder(folder.folderName, m_folderScope);
+                                }
+                            });
 }
 
 void CDiaryWriteScreen::OpenPicker()
@@ -362,12 +359,12 @@ void CDiaryWriteScreen::TakeCameraPicture()
     if (!TakeCameraPhoto(path, kNoticeTitle)) {
         return;
     }
-    m_results.OpenForResult<SCameraPictureChosen>(new CCameraConfirmScreen({.picturePath = path}),
-                                                  [this](const SCameraPictureChosen& picture) {
-                                                      if (!picture.picturePath.IsEmpty()) {
-                                                          AttachChosenPhoto(picture.picturePath);
-                                                      }
-                                                  });
+    m_results.OpenForResult(SCameraConfirmOpening{.picturePath = path},
+                            [this](const SCameraPictureChosen& picture) {
+                                if (!picture.picturePath.IsEmpty()) {
+                                    AttachChosenPhoto(picture.picturePath);
+                                }
+                            });
 }
 
 // The form.

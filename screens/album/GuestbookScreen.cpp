@@ -194,10 +194,10 @@ std::optional<CGuestbookScreen::EForm> CGuestbookScreen::GetArrivalForm(EGuestbo
 void CGuestbookScreen::OpenWriteForm(EForm form, bool secretBox)
 {
     // Several lines, no initial text, no length limit, some text needed.
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this,
-                                    .title = kWriteTitle,
-                                    .secret = secretBox ? ESecretOption::Shown : ESecretOption::Hidden}),
+    m_results.OpenForResult(
+        STextInputOpening{.caller = this,
+                          .title = kWriteTitle,
+                          .secret = secretBox ? ESecretOption::Shown : ESecretOption::Hidden},
         ToInputHandler(form));
 }
 

@@ -415,9 +415,8 @@ void CPhotoItemScreen::OnBadge(bool showsPlus)
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle}),
-        std::bind_front(&CPhotoItemScreen::OnInputResult, this));
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = kCommentTitle},
+                            [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CPhotoItemScreen::OnTab(int tab)
@@ -430,10 +429,10 @@ void CPhotoItemScreen::OnTab(int tab)
         StepTo(m_nextPhoto);
         break;
     case TAB_SLIDESHOW:
-        m_results.OpenForResult<SSlideshowResult>(
-            NewScreen(SSlideshowOpening{
-                .ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = m_folderId, .photoNo = m_itemId}),
-            std::bind_front(&CPhotoItemScreen::TakeSlideshowPhoto, this));
+        m_results.OpenForResult(
+            SSlideshowOpening{
+                .ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = m_folderId, .photoNo = m_itemId},
+            [this](const SSlideshowResult& shown) { TakeSlideshowPhoto(shown); });
         break;
     case TAB_ALBUM:
         GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromPhoto,

@@ -244,6 +244,9 @@ void CPhotoPickerScreen::GoUp()
         // This picker took the place of the one on its parent folder: the parent's takes its place.
         GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(parent)),
                                              nullptr);
+    } else if (m_origin == EPhotoPickerKind::FromAlbumList && m_depth == 0) {
+        // The album list's own picker: the list takes nothing back and is shown again as it was.
+        GetScreenManager()->GoBack(0, nullptr);
     } else {
         m_return.GoBack(0, SPhotoPickerLeft{.ownerId = m_ownerId,
                                             .folderNo = m_folderNo,

@@ -229,19 +229,20 @@ void CPhotoUploadScreen::OnUploadArrived()
 
 void CPhotoUploadScreen::OpenTitleInput()
 {
-    m_results.OpenForResult<CInputResult>(NewScreen(SLineInputOpening{.caller = this,
-                                                                      .title = u"제목입력",
-                                                                      .lines = EInputLines::One,
-                                                                      .initialText = m_title,
-                                                                      .maxChars = kTitleMaxChars}),
-                                          [this](const CInputResult& input) { OnTitleInput(input); });
+    m_results.OpenForResult(SLineInputOpening{.caller = this,
+                                              .title = u"제목입력",
+                                              .lines = EInputLines::One,
+                                              .initialText = m_title,
+                                              .maxChars = kTitleMaxChars},
+                            [this](const CInputResult& input) { OnTitleInput(input); });
 }
 
 void CPhotoUploadScreen::OpenFolders()
 {
-    // Left without a choice, the form is built again as it is.
-    m_results.OpenForResult<SAlbumFolderChosen>(
-        NewScreen(SAlbumFolderOpening{.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId}),
+    // Left without a choice (the folder screen's back button), the form is built again as it was,
+    // its owner kept.
+    m_results.OpenForResult(
+        SAlbumFolderOpening{.kind = EAlbumFolderKind::ForUpload, .ownerId = m_ownerId},
         [this](const SAlbumFolderChosen& folder) {
             if (!folder.folderNo.IsEmpty()) {
                 m_folderNo = folder.folderNo;
@@ -250,7 +251,8 @@ void CPhotoUploadScreen::OpenFolders()
                 m_folderName = folder.folderName;
             }
             Rebuild(true);
-        });
+        },
+        LeftWithoutChoice<SAlbumFolderLeft>());
 }
 
 void CPhotoUploadScreen::OnPrivateToggled(bool checked)

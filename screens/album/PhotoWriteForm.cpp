@@ -55,12 +55,7 @@ void SetCaptionIn(CFormRow& row, const char16_t* caption, const RECT& rect)
 
 static_assert(kCaptionRect.top == 15, "CPhotoWriteForm::kCaptionTop is the caption's top");
 
-CPhotoWriteForm::CPhotoWriteForm()
-{
-    // The picker's back button hands this back when the member leaves the first picker; a
-    // picture confirmed goes to the function the picker was opened with.
-    m_results.OnReturn<SPhotoPickerLeft>([this](const SPhotoPickerLeft& /*left*/) { OnPickerLeft(); });
-}
+CPhotoWriteForm::CPhotoWriteForm() = default;
 
 CPhotoWriteForm::~CPhotoWriteForm()
 {
@@ -212,9 +207,10 @@ void CPhotoWriteForm::ShowPhotoPopup()
 void CPhotoWriteForm::OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,
                                       CScreenResults::THandler<SPhotoPicked> onPicked)
 {
-    m_results.OpenForResult<SPhotoPicked>(
-        NewScreen(SPhotoPickerOpening{.origin = kind, .ownerId = ownerId, .uploadMark = uploadMark}),
-        std::move(onPicked));
+    m_results.OpenForResult(SPhotoPickerOpening{.origin = kind, .ownerId = ownerId, .uploadMark = uploadMark},
+                            std::move(onPicked),
+                            // The first picker's back button: the member left without a photo.
+                            [this](const SPhotoPickerLeft& /*left*/) { OnPickerLeft(); });
 }
 
 void CPhotoWriteForm::OpenDecorate(std::function<void()> afterAnswer)

@@ -8,6 +8,7 @@
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -19,6 +20,16 @@
 #include <vector>
 
 class CVerticalPanel;
+
+// The menu whose folders are shown, the blog, and the folder chosen so far.
+struct SBlogFolderPickerOpening
+{
+    CBlogMenuRecord menu{};
+    CString ownerId{};
+    CString currentFolderName{};
+
+    using TResults = SResultList<SBlogFolderPickerResult>;
+};
 
 class CBlogFolderPickerScreen : public CScreen
 {

@@ -178,11 +178,10 @@ void CBlogGuestbookScreen::LoadOrCancel()
 void CBlogGuestbookScreen::OpenForm(EForm form)
 {
     // Several lines, no initial text, no length limit, the secret box, some text needed.
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this,
-                                    .title = form == EForm::Reply ? kReplyTitle : kWriteTitle,
-                                    .secret = ESecretOption::Shown}),
-        ToInputHandler(form));
+    m_results.OpenForResult(STextInputOpening{.caller = this,
+                                              .title = form == EForm::Reply ? kReplyTitle : kWriteTitle,
+                                              .secret = ESecretOption::Shown},
+                            ToInputHandler(form));
 }
 
 CScreenResults::THandler<CInputResult> CBlogGuestbookScreen::ToInputHandler(EForm form)
@@ -376,12 +375,8 @@ void CBlogGuestbookScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
-    if (m_argKind == NavKind(EBlogGuestbookKind::Blog) || m_argKind == NavKind(EBlogGuestbookKind::ById)) {
-        GetScreenManager()->GoBack(0, nullptr);
-        return;
-    }
-    // The screen below is told whose blog it shows.
-    m_return.GoBack(0, {.ownerId = m_ownerId});
+    // The screen below (a blog screen, the profile) shows the blog it showed before.
+    GetScreenManager()->GoBack(0, nullptr);
 }
 
 void CBlogGuestbookScreen::OnEntryTapped(ERowPart part, int index)

@@ -19,7 +19,6 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 
@@ -33,13 +32,6 @@
 #include "platform/CString.h"
 
 class CInputResult;
-
-// What the blog guestbook hands the screen below when it is left from its first page (unless it
-// opened as Blog or ById): whose blog it showed.
-struct SBlogGuestbookLeft
-{
-    CString ownerId{};
-};
 
 class CBlogGuestbookScreen : public CGuestbookFrame<CBlogContentScreen>,
                              public CTypedOpening<SBlogGuestbookOpening>
@@ -154,7 +146,6 @@ private:
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
 
-    CScreenReturn<SBlogGuestbookLeft> m_return;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};
 };

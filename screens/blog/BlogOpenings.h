@@ -4,8 +4,12 @@
 
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/TypedOpening.h"
 
 #include "platform/CString.h"
+
+struct SBlogFolderChosen;
+struct SBlogMenuPickerResult;
 
 // The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
 // a post shown; a comment notice's post, which goes on to its comments without showing itself;
@@ -40,8 +44,7 @@ enum class EBlogGuestbookKind : int
     FromProfile = 91,
 };
 // Whose blog guestbook, and how it opens: the page's year and index (a Page only), the list's
-// filter and the delete mode. Left from its first page, it hands back an SBlogGuestbookLeft
-// (screens/blog/BlogGuestbookScreen.h: whose blog it showed) unless it opened as Blog or ById.
+// filter and the delete mode. Left from its first page, it goes back with nothing.
 struct SBlogGuestbookOpening
 {
     EBlogGuestbookKind kind = EBlogGuestbookKind::Blog;
@@ -132,6 +135,8 @@ struct SBlogFolderOpening
     CString menuName{};
     CString ownerName{};
     CString ownerHomeId{};
+
+    using TResults = SResultList<SBlogFolderChosen>;
 };
 // The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
 // index on the page), or one picture of a post (its address, the post's number and title).
@@ -175,4 +180,6 @@ struct SBlogMenuPickerOpening
     CString ownerId{};
     CString currentMenuName{};
     EBlogMenuPickerBack back = EBlogMenuPickerBack::NothingChosen;
+
+    using TResults = SResultList<SBlogMenuPickerResult>;
 };

@@ -255,8 +255,8 @@ void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
     m_commentPostText = GetBodyText(post.content);
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle, .secret = ESecretOption::Shown}),
+    m_results.OpenForResult(
+        STextInputOpening{.caller = this, .title = kCommentTitle, .secret = ESecretOption::Shown},
         [this](const CInputResult& input) { OnInputResult(input); });
 }
 
@@ -275,13 +275,12 @@ void CBlogPostListScreen::OpenPage(int page)
 
 void CBlogPostListScreen::OpenFolderSelection()
 {
-    m_results.OpenForResult<SBlogFolderChosen>(
-        NewScreen(SBlogFolderOpening{.blogId = m_ownerId,
-                                     .menuNo = m_menuNo,
-                                     .menuName = m_menuName,
-                                     .ownerName = m_ownerName,
-                                     .ownerHomeId = m_ownerHomeId}),
-        [this](const SBlogFolderChosen& chosen) { OnFolderChosen(chosen); });
+    m_results.OpenForResult(SBlogFolderOpening{.blogId = m_ownerId,
+                                               .menuNo = m_menuNo,
+                                               .menuName = m_menuName,
+                                               .ownerName = m_ownerName,
+                                               .ownerHomeId = m_ownerHomeId},
+                            [this](const SBlogFolderChosen& chosen) { OnFolderChosen(chosen); });
 }
 
 void CBlogPostListScreen::OpenOwnerContact()

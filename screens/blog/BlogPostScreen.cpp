@@ -374,9 +374,8 @@ void CBlogPostScreen::OnBadge(bool showsPlus)
         OpenComments(EBlogCommentsKind::FromPost);
         return;
     }
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = kCommentTitle}),
-        [this](const CInputResult& input) { TakeCommentInput(input); });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = kCommentTitle},
+                            [this](const CInputResult& input) { TakeCommentInput(input); });
 }
 
 void CBlogPostScreen::OnBottomBar(int tab)

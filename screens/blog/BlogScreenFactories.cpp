@@ -1,5 +1,6 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
@@ -18,5 +19,8 @@ void RegisterBlogScreens()
         [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
     RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {
         return CreateBlogMenuPickerScreen(opening.ownerId, opening.currentMenuName, opening.back);
+    });
+    RegisterScreen<SBlogFolderPickerOpening>([](SBlogFolderPickerOpening opening) -> CPage* {
+        return new CBlogFolderPickerScreen(opening.menu, opening.ownerId, opening.currentFolderName);
     });
 }

@@ -260,10 +260,10 @@ void CBlogThumbnailScreen::OpenPostWriting()
 void CBlogThumbnailScreen::OpenMenuPicker()
 {
     // The picker marks the row of the menu shown by its name.
-    m_results.OpenForResult<SBlogMenuPickerResult>(
-        NewScreen(SBlogMenuPickerOpening{
-            .ownerId = m_ownerId, .currentMenuName = m_menuName, .back = EBlogMenuPickerBack::SecondMenu}),
-        [this](const SBlogMenuPickerResult& pick) { TakeMenuPick(pick); });
+    m_results.OpenForResult(SBlogMenuPickerOpening{.ownerId = m_ownerId,
+                                                   .currentMenuName = m_menuName,
+                                                   .back = EBlogMenuPickerBack::SecondMenu},
+                            [this](const SBlogMenuPickerResult& pick) { TakeMenuPick(pick); });
 }
 
 void CBlogThumbnailScreen::OpenPhoto(int index)

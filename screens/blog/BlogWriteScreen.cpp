@@ -82,11 +82,7 @@ CString NumberText(int number)
 
 CBlogWriteScreen::CBlogWriteScreen(const CString& blogId, const CString& menuNo)
     : m_blogId(blogId), m_menuNo(menuNo)
-{
-    // The phone album's first picker left without a photo.
-    m_results.OnReturn<SPhotoPickerLeft>(
-        [this](const SPhotoPickerLeft& /*left*/) { TakeAlbumPhoto(CString()); });
-}
+{}
 
 CBlogWriteScreen::~CBlogWriteScreen()
 {
@@ -401,17 +397,15 @@ void CBlogWriteScreen::RemovePhotosShown()
 
 void CBlogWriteScreen::OpenMenuPicker()
 {
-    m_results.OpenForResult<SBlogMenuPickerResult>(
-        NewScreen(SBlogMenuPickerOpening{.ownerId = m_blogId, .currentMenuName = m_draft.menuName}),
-        [this](const SBlogMenuPickerResult& picked) { TakeMenuPick(picked); });
+    m_results.OpenForResult(SBlogMenuPickerOpening{.ownerId = m_blogId, .currentMenuName = m_draft.menuName},
+                            [this](const SBlogMenuPickerResult& picked) { TakeMenuPick(picked); });
 }
 
 void CBlogWriteScreen::OpenTextInput(const char16_t* title, const CString& text,
                                      void (CBlogWriteScreen::*take)(const CInputResult&))
 {
-    m_results.OpenForResult<CInputResult>(
-        NewScreen(STextInputOpening{.caller = this, .title = title, .initialText = text}),
-        [this, take](const CInputResult& input) { (this->*take)(input); });
+    m_results.OpenForResult(STextInputOpening{.caller = this, .title = title, .initialText = text},
+                            [this, take](const CInputResult& input) { (this->*take)(input); });
 }
 
 void CBlogWriteScreen::OpenFolderPicker()
@@ -420,9 +414,10 @@ void CBlogWriteScreen::OpenFolderPicker()
         ShowErrorNotice(u"메뉴를 선택하세요.");
         return;
     }
-    m_results.OpenForResult<SBlogFolderPickerResult>(
-        new CBlogFolderPickerScreen(m_chosenMenu, m_blogId, m_draft.folderName),
-        [this](const SBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
+    m_results.OpenForResult(SBlogFolderPickerOpening{.menu = m_chosenMenu,
+                                                     .ownerId = m_blogId,
+                                                     .currentFolderName = m_draft.folderName},
+                            [this](const SBlogFolderPickerResult& picked) { TakeFolderPick(picked); });
 }
 
 // The decorator draws over the photo the form shows, the last one attached, and its picture takes
@@ -441,9 +436,11 @@ void CBlogWriteScreen::OpenDecorate()
 void CBlogWriteScreen::TakePhotoSource(EPhotoSource source)
 {
     if (source == EPhotoSource::PhoneAlbum) {
-        m_results.OpenForResult<SPhotoPicked>(
-            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = m_blogId}),
-            [this](const SPhotoPicked& picked) { TakeAlbumPhoto(picked.photoPath); });
+        m_results.OpenForResult(
+            SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = m_blogId},
+            [this](const SPhotoPicked& picked) { TakeAlbumPhoto(picked.photoPath); },
+            // The phone album's first picker left without a photo.
+            [this](const SPhotoPickerLeft& /*left*/) { TakeAlbumPhoto(CString()); });
     } else if (source == EPhotoSource::Camera) {
         TakeCameraPicture();
     }

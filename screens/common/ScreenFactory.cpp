@@ -3,10 +3,13 @@
 #include "platform/CString.h"
 #include "platform/DebugOutput.h"
 
-#include <cctype>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -16,25 +19,25 @@ std::unordered_map<std::type_index, std::any>& Makers()
     return makers;
 }
 
-// The opening's name as written in the program: its mangled name's first name ("12SHomeOpening":
-// "SHomeOpening"), or the mangled name as it is.
-std::string ReadableName(const std::type_info& type)
+std::vector<const std::type_info*>& OpeningsAskedFor()
 {
-    const std::string mangled = type.name();
-    std::size_t digits = 0;
-    while (digits < mangled.size() && std::isdigit(static_cast<unsigned char>(mangled[digits])) != 0) {
-        ++digits;
-    }
-    if (digits == 0) {
-        return mangled;
-    }
-    const std::size_t length = std::stoul(mangled.substr(0, digits));
-    return mangled.substr(digits, length);
+    static std::vector<const std::type_info*> openings;
+    return openings;
 }
 
 } // namespace
 
 namespace screen_registry {
+
+// The type's name as written in the program ("12SHomeOpening": "SHomeOpening"), or the mangled
+// name when it cannot be read.
+std::string ReadableName(const std::type_info& type)
+{
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && readable != nullptr ? std::string(readable.get()) : std::string(type.name());
+}
 
 std::any Put(const std::type_info& opening, std::any maker)
 {
@@ -63,6 +66,17 @@ void SayUnregistered(const std::type_info& opening)
     CString line;
     line.Format(u"%S: no screen factory installed\n", ReadableName(opening).c_str());
     OutputDebugStringW(line);
+}
+
+const std::vector<const std::type_info*>& GetOpeningsAskedFor()
+{
+    return OpeningsAskedFor();
+}
+
+bool NoteAskedFor(const std::type_info& opening)
+{
+    OpeningsAskedFor().push_back(&opening);
+    return true;
 }
 
 } // namespace screen_registry

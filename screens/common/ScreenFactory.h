@@ -19,8 +19,10 @@
 #pragma once
 
 #include <any>
+#include <string>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 class CPage;
 
@@ -32,8 +34,16 @@ namespace screen_registry {
 // The maker registered for the opening type (an empty std::any: none), and the one replaced.
 std::any Put(const std::type_info& opening, std::any maker);
 const std::any* Find(const std::type_info& opening);
+// A type's name as the program writes it ("SHomeOpening"), for the debug output.
+std::string ReadableName(const std::type_info& type);
 // The debug line of an opening nobody registered.
 void SayUnregistered(const std::type_info& opening);
+// Every opening type some NewScreen in the program is written with (noted as the program starts),
+// so that a test can check each is registered.
+const std::vector<const std::type_info*>& GetOpeningsAskedFor();
+bool NoteAskedFor(const std::type_info& opening);
+template <class TOpening>
+inline const bool kAskedFor = NoteAskedFor(typeid(TOpening));
 
 template <class TOpening, class TScreen>
 CPage* Construct(TOpening opening)
@@ -62,6 +72,7 @@ TScreenMaker<TOpening> RegisterScreen()
 template <class TOpening>
 CPage* NewScreen(TOpening opening)
 {
+    static_cast<void>(screen_registry::kAskedFor<TOpening>);
     const std::any* found = screen_registry::Find(typeid(TOpening));
     if (found == nullptr) {
         screen_registry::SayUnregistered(typeid(TOpening));

@@ -1,5 +1,6 @@
-// CScreenReturn: how a screen hands its result back. The screen embeds one for the result's type
-// and goes back through it where its result is made:
+// CScreenReturn: how a screen hands its result back. The screen embeds one for each result type its
+// opening names (TResults, TypedOpening.h: the openers must take each) and goes back through it
+// where its result is made:
 //
 //   m_return.GoBack(0, SPickedAddress{.address = text});
 //
@@ -11,7 +12,8 @@
 //    GoBackToRegistered for the screen registered under an id).
 // 3. When the request's WM_NAVIGATE arrives, the screen returned to is given the holder in OnArgs;
 //    its CScreenResults hands the struct to the function it opened this screen with, or to its
-//    standing function for the type (ScreenResults.h). That screen copies what it keeps.
+//    standing function for the type (ScreenResults.h). That screen copies what it keeps. A result
+//    no function takes is written on the debug output and the screen is shown again as it was.
 // A screen that is left without a result goes back with no argument (GetScreenManager()->GoBack(n,
 // nullptr)): its opener's wait then ends without a result.
 #pragma once

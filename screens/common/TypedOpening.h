@@ -4,9 +4,23 @@
 //
 // The screen's first OnArgs is its opening: TakeOpening gives the struct then, and null on every
 // later OnArgs (the screen shown again, or given what a child screen hands back).
+//
+// The opening of a screen that is opened for its result names every result the screen can hand
+// back, so that its opener cannot forget one (CScreenResults::OpenForResult, ScreenResults.h):
+//
+//   struct SAlbumFolderOpening
+//   {
+//       ...
+//       using TResults = SResultList<SAlbumFolderChosen, SAlbumFolderLeft>;
+//   };
 #pragma once
 
 #include <utility>
+
+// The results a screen hands back, as its opening names them.
+template <class... TResult>
+struct SResultList
+{};
 
 template <class TOpening>
 class CTypedOpening

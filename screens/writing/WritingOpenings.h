@@ -2,15 +2,19 @@
 // photo decoration, the date picker, the handwriting composer's view and the touch content screen.
 // Each is made through the registry (screens/common/ScreenFactory.h):
 //
-//   m_results.OpenForResult<CInputResult>(
-//       NewScreen(STextInputOpening{.caller = this, .title = u"방명록쓰기", .secret = ESecretOption::Shown}),
-//       [this](const CInputResult& input) { ... });
+//   m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"방명록쓰기"},
+//                           [this](const CInputResult& input) { ... });
 #pragma once
+
+#include "screens/common/TypedOpening.h"
 
 #include "shell/DateStamp.h"
 
 #include "platform/CString.h"
 
+class CInputResult;
+struct SDatePicked;
+struct SComposedPicture;
 class CImage;
 class CLineInputScreen;
 class CScreen;
@@ -55,6 +59,8 @@ struct SInputOpening
     int maxChars = 0; // above 0: the field's limit in characters
     ESecretOption secret = ESecretOption::Hidden;
     ETextRequired required = ETextRequired::Required;
+
+    using TResults = SResultList<CInputResult>;
 };
 using STextInputOpening = SInputOpening<CTextInputScreen>;
 using SLineInputOpening = SInputOpening<CLineInputScreen>;
@@ -83,6 +89,8 @@ struct SDatePickOpening
     CDateStamp date{};
     ECalendar calendar = ECalendar::Solar;
     ELunarSwitch lunarSwitch = ELunarSwitch::Shown;
+
+    using TResults = SResultList<SDatePicked>;
 };
 
 // Who opened the composer's view: a write form, or the touch content screen (the result then skips
@@ -95,10 +103,14 @@ enum class EComposeViewKind : int
 struct SComposeViewOpening
 {
     EComposeViewKind kind = EComposeViewKind::FromWriteForm;
+
+    using TResults = SResultList<SComposedPicture>;
 };
 
 // The content picture the touch content screen shows (the composer's JPEG).
 struct STouchContentOpening
 {
     CString picturePath;
+
+    using TResults = SResultList<SComposedPicture>;
 };

@@ -2,6 +2,11 @@
 
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
+#include "screens/writing/compose/ComposeWriteScreen.h"
+#include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/pickers/BackgroundPicker.h"
+#include "screens/writing/pickers/PhoneAlbumPicker.h"
+#include "screens/writing/pickers/StickerPicker.h"
 
 void RegisterWritingScreens()
 {
@@ -11,4 +16,11 @@ void RegisterWritingScreens()
     RegisterScreen(&CreateDatePickerScreen);
     RegisterScreen(&CreateComposeViewScreen);
     RegisterScreen(&CreateTouchContentScreen);
+    RegisterScreen<SComposeWriteOpening, CComposeWriteScreen>();
+    RegisterScreen<SPhoneAlbumPickerOpening, CPhoneAlbumPicker>();
+    RegisterScreen<SStickerPickerOpening>([](SStickerPickerOpening) -> CPage* { return new CStickerPicker; });
+    RegisterScreen<SBackgroundPickerOpening>(
+        [](SBackgroundPickerOpening) -> CPage* { return new CBackgroundPicker; });
+    RegisterScreen(&CreateAddressPickerScreen);
+    RegisterScreen(&CreateDomainInputScreen);
 }

@@ -121,6 +121,17 @@ protected:
         const auto exitCode = run.Wait(std::chrono::seconds(180));
         ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
         EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
+        ExpectEveryResultTaken();
+    }
+
+    // A result no screen took is written on the device's debug output
+    // (screens/common/ScreenResults.h): the journey fails on it.
+    void ExpectEveryResultTaken() const
+    {
+        std::ifstream file(m_root + "/.device/debug-output.log", std::ios::binary);
+        std::stringstream text;
+        text << file.rdbuf();
+        EXPECT_EQ(text.str().find("result not taken:"), std::string::npos) << text.str();
     }
 
     CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }

@@ -30,6 +30,7 @@
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
 
+#include "platform/DebugOutput.h"
 #include "platform/HostRoutes.h"
 #include "platform/Messages.h"
 #include "platform/SqliteVfs.h"
@@ -138,12 +139,26 @@ void CScreenTest::TearDown()
     // Nothing of a call may outlive the test: its worker ends before the screens go.
     CRequestManager::GetInstance()->Cancel();
     Manager().Shutdown();
+    ExpectEveryResultTaken();
     StopService();
     platform::ClearHostRoutes();
     ResetServiceHostSettings();
     WSACleanup();
     CSettingsStore::DeleteInstance();
     CImageResourceStore::DeleteInstance();
+}
+
+void CScreenTest::ExpectEveryResultTaken()
+{
+    // A result no screen took is written on the debug output (screens/common/ScreenResults.h).
+    std::string debugOutput = m_root.ReadHostFile(std::string(".device/") + platform::kDebugOutputFileName);
+    if (!m_resultNotTakenOnPurpose.empty()) {
+        const std::string line = "result not taken: " + m_resultNotTakenOnPurpose;
+        const std::size_t found = debugOutput.find(line);
+        ASSERT_NE(found, std::string::npos) << "no line \"" << line << "\" in " << debugOutput;
+        debugOutput.erase(found, line.size());
+    }
+    EXPECT_EQ(debugOutput.find("result not taken:"), std::string::npos) << debugOutput;
 }
 
 void CScreenTest::AddFault(const std::string& form)

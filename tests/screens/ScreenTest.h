@@ -205,6 +205,9 @@ protected:
     // ExpectFailure turns it on for a row whose clock runs, and back as it was after the row; a
     // test whose clock runs while the service holds an answer back turns it on itself.
     void RunClockOverHeldAnswers(bool on) { m_clockRunsOverHeldAnswers = on; }
+    // A test that hands a screen, on purpose, a result of the type the screen takes nowhere: the
+    // debug output must then name it once (and no other result not taken).
+    void HandResultNotTakenOnPurpose(const std::string& type) { m_resultNotTakenOnPurpose = type; }
     // Pumps until the request manager is idle, no hand-over waits and nothing is busy; false
     // after the patience.
     bool WaitForRequests();
@@ -220,7 +223,11 @@ protected:
     COLORREF GetPixel(int x, int y) { return m_driver.GetPixel(x, y + kStatusBarHeight); }
 
 private:
+    // Fails the test when a screen was handed a result no function of it took.
+    void ExpectEveryResultTaken();
+
     int m_failureRuns = 0;
+    std::string m_resultNotTakenOnPurpose;
     bool m_clockRunsOverHeldAnswers = false;
     // Waits in real time until no answer holds the clock; false after the patience.
     bool WaitUntilNoAnswerHoldsTheClock();

@@ -119,9 +119,8 @@ void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
     if (background.choice == EBackgroundChoice::Photo) {
         m_albumOpened = true;
         GetScreenManager()->CompleteTransition();
-        m_results.OpenForResult<SPhoneAlbumPicked>(
-            new CPhoneAlbumPicker(SPhoneAlbumPickerOpening{}),
-            [this](const SPhoneAlbumPicked& photos) { TakePhotos(photos); });
+        m_results.OpenForResult(SPhoneAlbumPickerOpening{},
+                                [this](const SPhoneAlbumPicked& photos) { TakePhotos(photos); });
         return;
     }
     if (background.number >= 1 && background.number <= kBackgroundCount) {
@@ -266,15 +265,15 @@ void CComposeViewScreen::Redo()
 void CComposeViewScreen::OpenBackgroundPicker()
 {
     TakeSnapshot();
-    m_results.OpenForResult<SBackgroundChosen>(
-        new CBackgroundPicker, [this](const SBackgroundChosen& background) { TakeBackground(background); });
+    m_results.OpenForResult(SBackgroundPickerOpening{},
+                            [this](const SBackgroundChosen& background) { TakeBackground(background); });
 }
 
 void CComposeViewScreen::OpenStickerPicker()
 {
     TakeSnapshot();
-    m_results.OpenForResult<SStickerChosen>(new CStickerPicker,
-                                            [this](const SStickerChosen& sticker) { TakeSticker(sticker); });
+    m_results.OpenForResult(SStickerPickerOpening{},
+                            [this](const SStickerChosen& sticker) { TakeSticker(sticker); });
 }
 
 void CComposeViewScreen::OnTab(int index)
@@ -294,9 +293,8 @@ void CComposeViewScreen::OnTab(int index)
         break;
     case TAB_WRITE:
         TakeSnapshot();
-        m_results.OpenForResult<SWrittenPage>(
-            new CComposeWriteScreen(SComposeWriteOpening{m_snapshot}),
-            [this](const SWrittenPage& written) { TakeWrittenPage(written); });
+        m_results.OpenForResult(SComposeWriteOpening{m_snapshot},
+                                [this](const SWrittenPage& written) { TakeWrittenPage(written); });
         break;
     default:
         return;

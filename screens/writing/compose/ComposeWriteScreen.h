@@ -28,6 +28,8 @@
 #include <cstdint>
 #include <vector>
 
+struct SWrittenPage;
+
 enum EComposeWriteControl
 {
     COMPOSE_WRITE_TITLE_BAR = 1,
@@ -55,6 +57,8 @@ enum EComposeWriteKey
 struct SComposeWriteOpening
 {
     std::vector<BYTE> page;
+
+    using TResults = SResultList<SWrittenPage>;
 };
 
 // The edited page the right title button hands back: its content record.

@@ -141,8 +141,8 @@ void CPhotoDecorateScreen::SaveAndReturn()
 void CPhotoDecorateScreen::OnTab(int index)
 {
     if (index == TAB_STICKERS) {
-        m_results.OpenForResult<SStickerChosen>(
-            new CStickerPicker, [this](const SStickerChosen& sticker) { AddSticker(sticker.number); });
+        m_results.OpenForResult(SStickerPickerOpening{},
+                                [this](const SStickerChosen& sticker) { AddSticker(sticker.number); });
     } else if (index == TAB_PEN) {
         SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);
     } else if (index == TAB_ERASER) {

@@ -69,10 +69,20 @@ void CAddressPickerScreen::OnTab(int tab)
 
 void CAddressPickerScreen::OpenAddScreen()
 {
+    m_results.OpenForResult(SDomainInputOpening{.caller = this},
+                            [this](const CInputResult& typed) { StoreNewDomain(typed); });
+}
+
+CPage* CreateAddressPickerScreen(SAddressPickerOpening opening)
+{
+    return new CAddressPickerScreen(opening.caller, opening.text.GetString());
+}
+
+CPage* CreateDomainInputScreen(SDomainInputOpening opening)
+{
     auto* screen = new CTextInputScreen(
-        {.caller = this, .title = u"상용 주소 입력", .language = EInputLanguage::English});
+        {.caller = opening.caller, .title = u"상용 주소 입력", .language = EInputLanguage::English});
     screen->SetMaxBytes(kDomainMaxBytes);
     screen->SetVariant(2);
-    m_results.OpenForResult<CInputResult>(screen,
-                                          [this](const CInputResult& typed) { StoreNewDomain(typed); });
+    return screen;
 }

@@ -6,6 +6,7 @@
 
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/AddressListScreen.h"
 
 #include "ui/TitleBar.h"
@@ -17,6 +18,24 @@ struct SPickedAddress
 {
     CString text;
 };
+
+// The input screen that opens the picker (not owned) and the text it holds.
+struct SAddressPickerOpening
+{
+    CScreen* caller = nullptr;
+    CString text{};
+
+    using TResults = SResultList<SPickedAddress>;
+};
+// The text input in which the picker's add tab takes a new domain.
+struct SDomainInputOpening
+{
+    CScreen* caller = nullptr; // not owned: the picker
+
+    using TResults = SResultList<CInputResult>;
+};
+CPage* CreateAddressPickerScreen(SAddressPickerOpening opening);
+CPage* CreateDomainInputScreen(SDomainInputOpening opening);
 
 class CAddressPickerScreen : public CAddressListScreen
 {

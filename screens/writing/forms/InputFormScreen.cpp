@@ -217,7 +217,6 @@ void CInputFormScreen::OpenAddressPicker()
     if (m_cutsAddressAtSign && at >= 0) {
         text = text.Left(at);
     }
-    m_results.OpenForResult<SPickedAddress>(
-        new CAddressPickerScreen(this, text.GetString()),
-        [this](const SPickedAddress& picked) { TakeAddressResult(picked); });
+    m_results.OpenForResult(SAddressPickerOpening{.caller = this, .text = text},
+                            [this](const SPickedAddress& picked) { TakeAddressResult(picked); });
 }

@@ -4,8 +4,15 @@
 #pragma once
 
 #include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
+
+// The background picker opens with nothing to know.
+struct SBackgroundPickerOpening
+{
+    using TResults = SResultList<SBackgroundChosen>;
+};
 
 class CBackgroundPicker : public CGridPickerScreen
 {

@@ -23,6 +23,7 @@
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
 
+struct SPhoneAlbumPicked;
 class CScrollView;
 class CTabBar;
 class CVerticalPanel;
@@ -46,6 +47,8 @@ struct SPhoneAlbumPickerOpening
     int depth = 0; // how many pickers stand between this one and the opener of the first
     EPhoneAlbumPickerKind kind = EPhoneAlbumPickerKind::Attach;
     CString folder; // a path without a trailing "\"; empty for the camera folder
+
+    using TResults = SResultList<SPhoneAlbumPicked>;
 };
 
 class CPhoneAlbumPicker : public CScreen, public CTypedOpening<SPhoneAlbumPickerOpening>

@@ -3,8 +3,15 @@
 #pragma once
 
 #include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedOpening.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
 #include "screens/writing/pickers/StickerChosen.h"
+
+// The sticker picker opens with nothing to know.
+struct SStickerPickerOpening
+{
+    using TResults = SResultList<SStickerChosen>;
+};
 
 class CStickerPicker : public CGridPickerScreen
 {

@@ -395,6 +395,18 @@ TEST_F(PhotoPicker, LeavingTheFirstPickerHandsBackTheFolderKindWithNoPicture)
     EXPECT_EQ(back->uploadMark, 1);
 }
 
+// The album list opens its picker for no result: leaving it hands nothing back, which no screen
+// would take.
+TEST_F(PhotoPicker, LeavingTheAlbumListsPickerHandsNothingBack)
+{
+    WritePicture("A.JPG");
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::FromAlbumList), 0), nullptr);
+    TapTitleLeft();
+    ASSERT_EQ(TopPage(), m_receiver);
+    ASSERT_NE(m_receiver->GetLast(), nullptr);
+    EXPECT_EQ(m_receiver->GetLast()->argumentClass, nullptr);
+}
+
 TEST_F(PhotoPicker, ThePreviewsBackButtonReturnsToThePicker)
 {
     WritePicture("A.JPG");

@@ -591,6 +591,38 @@ TEST_F(PhotoUploadPicked, APhotoFromTheFormsPickerKeepsTheFolderChosen)
     EXPECT_EQ(item->m_folderNo, CString(u"2"));
 }
 
+// The folder screen's back button shows the form again as it was (its owner, folder and photo
+// kept), the form takes the pen, and a folder chosen after that reaches it: the folder screen
+// never stays on top.
+TEST_F(PhotoUploadPicked, BackFromTheFolderScreenShowsTheFormAsItWas)
+{
+    CPhotoUploadScreen* form = Open(WritePicture("back.jpg", 300, 200));
+    ASSERT_NE(form, nullptr);
+    auto openFolders = [this] {
+        auto* folderRow = FindRow<CEditFieldRow>(CPhotoUploadScreen::ID_FOLDER_ROW);
+        ASSERT_NE(folderRow, nullptr);
+        Tap(&folderRow->GetTextBox());
+        ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
+    };
+    openFolders();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CAlbumFolderScreen::kTitleBarId))->m_leftButton);
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    EXPECT_EQ(TopPage(), form);
+    EXPECT_EQ(form->GetOwnerId(), CString(u"minji"));
+    EXPECT_EQ(form->GetFolderNo(), CString(u"1"));
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"제주 여행");
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_TITLE_ROW), u"back");
+
+    // The form takes the pen: its folder row opens the folder screen again, whose rows answer.
+    openFolders();
+    ASSERT_FALSE(HasFatalFailure());
+    Tap(FindWithin(TopPage(), [](CControl* control) { return GetControlText(control) == u"일상"; }));
+    ASSERT_TRUE(WaitForScreen(u"CPhotoUploadScreen"));
+    EXPECT_EQ(TopPage(), form);
+    EXPECT_EQ(FieldText(CPhotoUploadScreen::ID_FOLDER_ROW), u"일상");
+}
+
 // A photo that holds no picture the device decodes is refused where it is chosen, with the box
 // that says so: the form keeps the photo and title it had, nothing is sent, and the form goes on.
 class PhotoUploadBroken : public PhotoUploadPicked,

@@ -398,21 +398,34 @@ TEST_F(BlogGuestbookFlows, ThePagesYearsAndBackButton)
     EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
 }
 
-// Opened with its own page argument (another kind than the blog screens'), the first page's back
-// button tells the screen below whose blog it was.
-TEST_F(BlogGuestbookFlows, BackFromAPageArgumentTellsTheBlog)
+// Opened with its own page (kind 61) or from the profile (kind 91), the first page's back button
+// goes back with nothing, as from the blog screens: the screen below shows the blog it showed, and
+// no result is left that no screen takes.
+TEST_F(BlogGuestbookFlows, BackFromAPageOrTheProfileHandsNothingBack)
 {
-    ASSERT_NE(OpenBlogAt(kMinji, u"aseoyeon", u"박서연", 2024, 0), nullptr);
-    m_opener->Keep<SBlogGuestbookLeft>();
-    TapTitleLeft();
-    ASSERT_TRUE(WaitForRequests());
-    EXPECT_EQ(TopPage(), m_opener);
-    ASSERT_NE(m_opener->GetLast(), nullptr);
-    ASSERT_NE(m_opener->GetLast()->argumentClass, nullptr);
-    EXPECT_TRUE(CResultReceiverPage::Carries<SBlogGuestbookLeft>(*m_opener->GetLast()->argumentClass));
-    const auto* back = m_opener->GetKept<SBlogGuestbookLeft>();
-    ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->ownerId, CString(u"aseoyeon"));
+    for (const EBlogGuestbookKind kind : {EBlogGuestbookKind::Page, EBlogGuestbookKind::FromProfile}) {
+        SCOPED_TRACE(NavKind(kind));
+        CBlogGuestbookScreen* guestbook = nullptr;
+        if (kind == EBlogGuestbookKind::Page) {
+            guestbook = OpenBlogAt(kMinji, u"aseoyeon", u"박서연", 2024, 0);
+        } else {
+            m_opener = new CResultReceiverPage;
+            ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+            ASSERT_TRUE(OpenAndSettle(
+                NewBlogGuestbook(
+                    {.kind = kind, .ownerId = u"aseoyeon", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"},
+                    EGuestbookFilter::AllEntries, 0),
+                nullptr));
+            guestbook = BlogGuestbook();
+        }
+        ASSERT_NE(guestbook, nullptr);
+        EXPECT_EQ(guestbook->GetArgKind(), NavKind(kind));
+        TapTitleLeft();
+        ASSERT_TRUE(WaitForRequests());
+        EXPECT_EQ(TopPage(), m_opener);
+        ASSERT_NE(m_opener->GetLast(), nullptr);
+        EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
+    }
 }
 
 TEST_F(BlogGuestbookFlows, TheFilterShowsTheMembersOwnEntries)

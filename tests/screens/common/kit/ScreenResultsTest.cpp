@@ -1,13 +1,18 @@
-// The kit's typed results: a screen opens a child for a result of one type and names the function
-// it goes to; the next argument the screen is given ends the wait, whatever it is. Standing
-// functions take the results a screen can be shown again with, by type. A result is a plain struct
-// that reaches the screen in the kit's holder (CResultArg).
+// The kit's typed results: a screen opens a child by its opening, which names the results the child
+// hands back, and names the function each goes to (or takes one as the child left without a
+// choice); the next argument the screen is given ends the wait, whatever it is. Standing functions
+// take the results a screen can be shown again with, by type. A result is a plain struct that
+// reaches the screen in the kit's holder (CResultArg); one no function takes is written on the
+// debug output and dropped, and the screen is shown again as left without a result.
 #include "screens/common/kit/KitTest.h"
 
 #include "screens/common/ScreenResults.h"
 
+#include "platform/DebugOutput.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,6 +28,31 @@ struct SNumberResult
     int number = 0;
 };
 
+// The child left without a choice, as a screen's back button says it.
+struct SLeftResult
+{
+    int depth = 0;
+};
+
+// The stand-in children's openings, each naming what its child hands back; nobody registers the
+// refused one.
+struct STextOpening
+{
+    using TResults = SResultList<STextResult>;
+};
+struct SNumberOpening
+{
+    using TResults = SResultList<SNumberResult>;
+};
+struct STextOrLeftOpening
+{
+    using TResults = SResultList<STextResult, SLeftResult>;
+};
+struct SRefusedOpening
+{
+    using TResults = SResultList<STextResult>;
+};
+
 // A result as the navigation manager carries it.
 template <class TResult>
 CResultArg<TResult> Hold(TResult result)
@@ -35,6 +65,19 @@ CResultArg<TResult> Hold(TResult result)
 class ScreenResults : public CKitTest
 {
 protected:
+    ScreenResults()
+    {
+        RegisterScreen<STextOpening>([](STextOpening) -> CPage* { return new CLoggedPage("child", m_log); });
+        RegisterScreen<SNumberOpening>(
+            [](SNumberOpening) -> CPage* { return new CLoggedPage("child", m_log); });
+        RegisterScreen<STextOrLeftOpening>(
+            [](STextOrLeftOpening) -> CPage* { return new CLoggedPage("child", m_log); });
+    }
+    // Hands the argument to the receiver's results as its OnArgs does; true when a function took it.
+    static bool Hand(CReceivingPage* receiver, CNavArg* argument)
+    {
+        return receiver->m_results.Deliver(argument);
+    }
     CReceivingPage* OpenReceiver()
     {
         auto* page = new CReceivingPage("receiver", m_log);
@@ -42,7 +85,6 @@ protected:
         m_driver.PumpUntilIdle();
         return page;
     }
-    CLoggedPage* NewChild() { return new CLoggedPage("child", m_log); }
     // The child on top goes back to the receiver with the argument, as a child hands its result.
     void GoBackWith(CNavArg* argument)
     {
@@ -51,8 +93,8 @@ protected:
     }
     void OpenChildForText(CReceivingPage* receiver)
     {
-        ASSERT_EQ(receiver->m_results.OpenForResult<STextResult>(
-                      NewChild(), [this](const STextResult& result) { m_texts.push_back(result.text); }),
+        ASSERT_EQ(receiver->m_results.OpenForResult(
+                      STextOpening{}, [this](const STextResult& result) { m_texts.push_back(result.text); }),
                   1);
         m_driver.PumpUntilIdle();
         ASSERT_NE(TopPage(), receiver) << "the child is open";
@@ -73,7 +115,7 @@ TEST_F(ScreenResults, TheChildsResultReachesTheAwaitingFunctionOnce)
     EXPECT_FALSE(receiver->m_results.IsWaiting());
 
     // The wait is over: the same type given again goes to no one.
-    EXPECT_FALSE(receiver->m_results.Deliver(&typed));
+    EXPECT_FALSE(Hand(receiver, &typed));
     EXPECT_EQ(m_texts.size(), 1U);
 }
 
@@ -103,7 +145,7 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
         EXPECT_FALSE(receiver->m_results.IsWaiting());
         // A text result that comes later is no child's answer.
         CResultArg<STextResult> late = Hold(STextResult{"늦은 답"});
-        EXPECT_FALSE(receiver->m_results.Deliver(&late));
+        EXPECT_FALSE(Hand(receiver, &late));
         EXPECT_TRUE(m_texts.empty());
     }
 }
@@ -120,10 +162,10 @@ TEST_F(ScreenResults, StandingFunctionsTakeTheirTypeForAsLongAsTheScreenLives)
     CResultArg<SNumberResult> two = Hold(SNumberResult{2});
     CResultArg<SNumberResult> three = Hold(SNumberResult{3});
     CResultArg<STextResult> word = Hold(STextResult{"사진"});
-    EXPECT_TRUE(receiver->m_results.Deliver(&two));
-    EXPECT_TRUE(receiver->m_results.Deliver(&word));
-    EXPECT_TRUE(receiver->m_results.Deliver(&three));
-    EXPECT_FALSE(receiver->m_results.Deliver(nullptr));
+    EXPECT_TRUE(Hand(receiver, &two));
+    EXPECT_TRUE(Hand(receiver, &word));
+    EXPECT_TRUE(Hand(receiver, &three));
+    EXPECT_FALSE(Hand(receiver, nullptr));
     EXPECT_EQ(numbers, (std::vector<int>{2, 3}));
     EXPECT_EQ(texts, std::vector<std::string>{"사진"});
 }
@@ -132,12 +174,11 @@ TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
 {
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> steps;
-    receiver->m_results.OpenForResult<SNumberResult>(
-        NewChild(), [this, receiver, &steps](const SNumberResult& first) {
-            steps.push_back(first.number);
-            receiver->m_results.OpenForResult<SNumberResult>(
-                NewChild(), [&steps](const SNumberResult& second) { steps.push_back(second.number); });
-        });
+    receiver->m_results.OpenForResult(SNumberOpening{}, [receiver, &steps](const SNumberResult& first) {
+        steps.push_back(first.number);
+        receiver->m_results.OpenForResult(
+            SNumberOpening{}, [&steps](const SNumberResult& second) { steps.push_back(second.number); });
+    });
     m_driver.PumpUntilIdle();
     CResultArg<SNumberResult> one = Hold(SNumberResult{1});
     GoBackWith(&one);
@@ -152,8 +193,8 @@ TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
 TEST_F(ScreenResults, ARefusedChildIsAwaitedByNoOne)
 {
     CReceivingPage* receiver = OpenReceiver();
-    EXPECT_EQ(receiver->m_results.OpenForResult<STextResult>(
-                  nullptr, [this](const STextResult& result) { m_texts.push_back(result.text); }),
+    EXPECT_EQ(receiver->m_results.OpenForResult(
+                  SRefusedOpening{}, [this](const STextResult& result) { m_texts.push_back(result.text); }),
               0);
     EXPECT_FALSE(receiver->m_results.IsWaiting());
     m_driver.PumpUntilIdle();
@@ -172,10 +213,73 @@ TEST_F(ScreenResults, AResultIsTakenOnlyInAHolderOfItsType)
     shellArgument.m_kind = 5;
     CResultArg<SNumberResult> five = Hold(SNumberResult{5});
     CResultArg<STextResult> text = Hold(STextResult{"다른 형"});
-    EXPECT_FALSE(receiver->m_results.Deliver(&shellArgument));
-    EXPECT_TRUE(receiver->m_results.Deliver(&five));
-    EXPECT_FALSE(receiver->m_results.Deliver(&text)) << "no function takes a text";
+    EXPECT_FALSE(Hand(receiver, &shellArgument));
+    EXPECT_TRUE(Hand(receiver, &five));
+    EXPECT_FALSE(Hand(receiver, &text)) << "no function takes a text";
     EXPECT_EQ(numbers, std::vector<int>{5});
+}
+
+// The child's back button hands back a result the opener takes as leaving without a choice: no
+// function runs, and the opener goes on as given nothing (shown again as it was); a text still
+// reaches its function.
+TEST_F(ScreenResults, AResultTakenAsLeftWithoutAChoiceShowsTheOpenerAsGivenNothing)
+{
+    CReceivingPage* receiver = OpenReceiver();
+    auto open = [this, receiver] {
+        ASSERT_EQ(receiver->m_results.OpenForResult(
+                      STextOrLeftOpening{},
+                      [this](const STextResult& result) { m_texts.push_back(result.text); },
+                      LeftWithoutChoice<SLeftResult>()),
+                  1);
+        m_driver.PumpUntilIdle();
+        ASSERT_NE(TopPage(), receiver);
+    };
+    open();
+    CResultArg<SLeftResult> left = Hold(SLeftResult{});
+    left.m_kind = 15;
+    m_log.clear();
+    GoBackWith(&left);
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1)
+        << "shown again as if the child went back with nothing";
+    EXPECT_TRUE(m_texts.empty());
+    EXPECT_FALSE(receiver->m_results.IsWaiting());
+
+    open();
+    CResultArg<STextResult> text = Hold(STextResult{"폴더"});
+    GoBackWith(&text);
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(m_texts, std::vector<std::string>{"폴더"});
+}
+
+// A result no function takes ends its change all the same: the screen is shown again as given
+// nothing, and the debug output names the result, on which the program's tests fail.
+TEST_F(ScreenResults, AResultNoFunctionTakesIsWrittenOutAndTheOpenerShownAgain)
+{
+    std::u16string debugOutput;
+    platform::SetDebugOutputHook([&debugOutput](std::u16string_view text) { debugOutput += text; });
+    CReceivingPage* receiver = OpenReceiver();
+    receiver->m_results.OnReturn<SNumberResult>([](const SNumberResult&) {});
+    auto* child = new CLoggedPage("child", m_log);
+    Manager().OpenScreen(child, nullptr);
+    m_driver.PumpUntilIdle();
+    CResultArg<STextResult> untaken = Hold(STextResult{"아무도"});
+    untaken.m_kind = 15;
+    m_log.clear();
+    GoBackWith(&untaken);
+    platform::SetDebugOutputHook(nullptr);
+    EXPECT_EQ(TopPage(), receiver);
+    EXPECT_TRUE(Manager().IsIdle());
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1);
+    EXPECT_EQ(debugOutput.find(u"result not taken: "), 0U);
+    EXPECT_NE(debugOutput.find(u"STextResult\n"), std::u16string::npos)
+        << std::string(debugOutput.begin(), debugOutput.end());
+
+    // An argument of the shell's is no result: it is left to the screen.
+    CNavArg shellArgument;
+    CNavArg* given = &shellArgument;
+    EXPECT_FALSE(receiver->m_results.Deliver(given));
+    EXPECT_EQ(given, &shellArgument);
 }
 
 } // namespace

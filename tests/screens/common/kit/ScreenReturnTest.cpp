@@ -38,6 +38,12 @@ private:
     CScreenReturn<SLeftWithWord> m_left;
 };
 
+// The child's opening names both results it hands back.
+struct SChildOpening
+{
+    using TResults = SResultList<SChosenWord, SLeftWithWord>;
+};
+
 class ScreenReturn : public CKitTest
 {
 protected:
@@ -50,22 +56,26 @@ protected:
     }
     CChildPage* OpenChildFor(CReceivingPage* opener)
     {
-        auto* child = new CChildPage(m_log);
-        EXPECT_EQ(opener->m_results.OpenForResult<SChosenWord>(
-                      child, [this](const SChosenWord& chosen) { m_chosen.push_back(chosen.word); }),
+        RegisterScreen<SChildOpening>([](SChildOpening) -> CPage* { return new CChildPage(m_log); });
+        EXPECT_EQ(opener->m_results.OpenForResult(
+                      SChildOpening{}, [this](const SChosenWord& chosen) { m_chosen.push_back(chosen.word); },
+                      [this](const SLeftWithWord& left) { m_left.push_back(left.word); }),
                   1);
         m_driver.PumpUntilIdle();
-        EXPECT_EQ(TopPage(), child);
+        auto* child = dynamic_cast<CChildPage*>(TopPage());
+        EXPECT_NE(child, nullptr);
         return child;
     }
 
     std::vector<std::u16string> m_chosen;
+    std::vector<std::u16string> m_left;
 };
 
 TEST_F(ScreenReturn, TheChildsStructReachesTheFunctionItWasOpenedWith)
 {
     CReceivingPage* opener = OpenOpener();
     CChildPage* child = OpenChildFor(opener);
+    ASSERT_NE(child, nullptr);
     child->Choose(u"사진첩");
     m_driver.PumpUntilIdle();
     ASSERT_EQ(TopPage(), opener);
@@ -76,15 +86,13 @@ TEST_F(ScreenReturn, TheChildsStructReachesTheFunctionItWasOpenedWith)
 TEST_F(ScreenReturn, AStructOfTheSameShapeButAnotherTypeIsNotTheAwaitedResult)
 {
     CReceivingPage* opener = OpenOpener();
-    std::vector<std::u16string> left;
-    opener->m_results.OnReturn<SLeftWithWord>(
-        [&left](const SLeftWithWord& given) { left.push_back(given.word); });
     CChildPage* child = OpenChildFor(opener);
+    ASSERT_NE(child, nullptr);
     child->Leave(u"방명록");
     m_driver.PumpUntilIdle();
     ASSERT_EQ(TopPage(), opener);
     EXPECT_TRUE(m_chosen.empty());
-    EXPECT_EQ(left, std::vector<std::u16string>{u"방명록"});
+    EXPECT_EQ(m_left, std::vector<std::u16string>{u"방명록"});
     EXPECT_FALSE(opener->m_results.IsWaiting());
 }
 

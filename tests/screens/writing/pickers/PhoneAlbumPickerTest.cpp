@@ -328,6 +328,10 @@ TEST_F(PhoneAlbumPicker, OnlyAnAlbumModePickerHandsOnASelectionItIsShownAgainWit
         ASSERT_NE(TopPicker(), picker);
         CResultArg<SPhotoPath> saved;
         saved.m_result.path = Numbered(3).c_str();
+        if (!row.handedOn) {
+            // An attach picker takes no saved selection: it is shown again as it was.
+            HandResultNotTakenOnPurpose("SPhotoPath");
+        }
         Manager().GoBack(0, &saved);
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
         if (row.handedOn) {
