@@ -8,6 +8,10 @@ void RegisterHomeScreens()
 {
     RegisterScreen(&CreateStartScreen);
     RegisterScreen(&CreateUpdateScreen);
+    RegisterScreen(&CreateUpdateBeforeLoginScreen);
+    RegisterScreen(&CreateLoginScreen);
+    RegisterScreen(&CreateLoginProgressScreen);
+    RegisterScreen(&CreateMobileAuthScreen);
     RegisterScreen(&CreateAboutScreen);
     RegisterScreen(&CreateServiceBlockedScreen);
     RegisterScreen(&CreateNotificationScreen);

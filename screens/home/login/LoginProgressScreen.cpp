@@ -4,6 +4,7 @@
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ScreenManager.h"
@@ -303,4 +304,11 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
         screens->GoBack(1, nullptr);
         break;
     }
+}
+
+CPage* CreateLoginProgressScreen(SLoginProgressOpening opening)
+{
+    auto* screen = new CLoginProgressScreen(opening.launchMode);
+    screen->SetLoginData(opening.login);
+    return screen;
 }
