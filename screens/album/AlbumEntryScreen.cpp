@@ -47,15 +47,15 @@ void CAlbumEntryScreen::OnMainId()
     screens->CompleteTransition();
     const CString mainId = m_request.GetMainId().main_id;
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
-        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+        settings->SetValue(kSettingMyBlogId, IsBlogId(mainId) ? mainId : CString());
     }
-    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(kSettingMyBlogId);
     if (IsBlogId(blogId)) {
         screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeBlog, blogId),
                                   nullptr);
     } else {
         screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeAlbum,
-                                                               ReadSettingValue(u"TidOrivoMe")),
+                                                               ReadSettingValue(kSettingMyId)),
                                   nullptr);
     }
 }

@@ -224,7 +224,7 @@ void CDiaryWriteScreen::Upload(const CString& picture)
     }
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFile(picture.GetString());
-    m_uploadRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_uploadRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_calls.Submit(m_uploadRequest, kUploadAnswers, &CDiaryWriteScreen::OnUploaded);
 }
 
@@ -240,7 +240,7 @@ void CDiaryWriteScreen::OnUploaded()
 
 void CDiaryWriteScreen::Post()
 {
-    m_writeRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_writeRequest.SetOwnerId(ReadSettingValue(kSettingMyId));
     m_writeRequest.SetFolderNo(m_folderNo);
     m_writeRequest.SetText(m_mode == EDiaryWriteMode::Typed ? m_content : CString());
     m_writeRequest.SetAttachNames(m_attachNames);
@@ -328,7 +328,8 @@ void CDiaryWriteScreen::OpenContent()
 {
     if (m_mode != EDiaryWriteMode::Typed) {
         m_results.OpenForResult<SComposedPicture>(
-            NewScreen(SComposeViewOpening{}), [this](const SComposedPicture& page) { TakeHandwriting(page); });
+            NewScreen(SComposeViewOpening{}),
+            [this](const SComposedPicture& page) { TakeHandwriting(page); });
         return;
     }
     m_results.OpenForResult<CInputResult>(
@@ -342,8 +343,9 @@ void CDiaryWriteScreen::OpenContent()
 
 void CDiaryWriteScreen::OpenHandwriting()
 {
-    m_results.OpenForResult<SComposedPicture>(NewScreen(STouchContentOpening{m_handwritingPath}),
-                                             [this](const SComposedPicture& page) { TakeHandwriting(page); });
+    m_results.OpenForResult<SComposedPicture>(
+        NewScreen(STouchContentOpening{m_handwritingPath}),
+        [this](const SComposedPicture& page) { TakeHandwriting(page); });
 }
 
 void CDiaryWriteScreen::OpenFolders()

@@ -280,8 +280,8 @@ void CPhotoCommentsScreen::OnActivate(bool active)
 
 int CPhotoCommentsScreen::GetSelectedTab() const
 {
-    const CString blogMe = ReadSettingValue(u"TidBlogMe");
-    const CString& me = blogMe.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogMe;
+    const CString blogMe = ReadSettingValue(kSettingMyBlogId);
+    const CString& me = blogMe.IsEmpty() ? ReadSettingValue(kSettingMyId) : blogMe;
     return GetOwnerId() == me ? 1 : 2;
 }
 

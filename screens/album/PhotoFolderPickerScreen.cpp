@@ -126,7 +126,7 @@ void CPhotoFolderPickerScreen::OpenAlbumFolder(const CFolderEntry& entry)
         return;
     }
     GetScreenManager()->OpenScreen(
-        new CPhotoListScreen(kModeAlbum, {.ownerId = ReadSettingValue(u"TidOrivoMe"),
+        new CPhotoListScreen(kModeAlbum, {.ownerId = ReadSettingValue(kSettingMyId),
                                           .folderNo = folder->m_boardNo,
                                           .name = folder->m_name}),
         nullptr);

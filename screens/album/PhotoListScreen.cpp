@@ -91,7 +91,7 @@ void CPhotoListScreen::RequestPage()
         page.Format(u"%d", m_page);
         CString perPage;
         perPage.Format(u"%d", kBlogPerPage);
-        m_thumbnailRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
+        m_thumbnailRequest.SetOwnerId(ReadSettingValue(kSettingMyBlogId));
         m_thumbnailRequest.SetMenuNo(GetOpening().menuNo);
         m_thumbnailRequest.SetPage(page);
         m_thumbnailRequest.SetPerPage(perPage);

@@ -26,7 +26,7 @@ constexpr const char16_t* kDeleteTitle = u"삭제";
 
 CString GetMemberId()
 {
-    return ReadSettingValue(u"TidOrivoMe");
+    return ReadSettingValue(kSettingMyId);
 }
 
 } // namespace

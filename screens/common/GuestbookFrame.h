@@ -224,7 +224,7 @@ protected:
     }
     bool IsDeletableBy(const CString& writerId) const
     {
-        return IsOwnGuestbook() || writerId == ReadSettingValue(u"TidOrivoMe");
+        return IsOwnGuestbook() || writerId == ReadSettingValue(kSettingMyId);
     }
     std::vector<CEntryListPanel*> GetGroups() const
     {

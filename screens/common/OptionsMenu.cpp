@@ -83,7 +83,7 @@ void COptionsMenu::Choose(int index)
     const int action = m_entries[static_cast<std::size_t>(index)].action;
     switch (action) {
     case ACTION_UPLOAD_TOOL:
-        ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe"));
+        ShowSnapUploadPrompt(ReadSettingValue(kSettingMyId));
         break;
     case ACTION_GUIDE:
         OpenGuidePage();

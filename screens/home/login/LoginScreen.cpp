@@ -75,11 +75,11 @@ void CLoginScreen::OnArgs(CNavArg* argument)
 {
     m_results.Deliver(argument);
     if (m_submitted == 0) {
-        if (ReadSettingValue(u"SaveOrivoId") == CString(kFalse)) {
+        if (ReadSettingValue(kSettingSaveId) == CString(kFalse)) {
             m_loginData.SaveId = 0;
         } else {
             m_loginData.SaveId = 1;
-            m_loginData.Id = ReadSettingValue(u"OrivoId");
+            m_loginData.Id = ReadSettingValue(kSettingSavedId);
         }
     }
     BuildForm();
@@ -98,7 +98,7 @@ void CLoginScreen::BuildForm()
         m_importTabBar.m_tabChosen.Bind(*this, &CLoginScreen::OnImportTab);
         AddChild(&m_importTabBar);
         if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
-            settings->SetValue(u"ContactIeumLogin", kFalse);
+            settings->SetValue(kSettingContactIeumLogin, kFalse);
         }
     } else {
         m_titleBar = m_controls.Add(new CTitleBar);
@@ -195,7 +195,7 @@ void CLoginScreen::FillForm()
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetLoggedIn(0);
     }
-    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(kSettingAutoLogin) == CString(kTrue)) {
         m_autoLoginBox->SetChecked(1, 0);
     }
 }

@@ -99,12 +99,12 @@ LPCWSTR CMobileAuthScreen::GetPassKey(int launchMode)
     switch (launchMode) {
     case LAUNCH_CONTACTS_IMPORT:
     case LAUNCH_CONTACTS_OTHER_FIRST:
-        return u"ContactAutoNetWorkPass";
+        return kSettingContactNetworkPass;
     case LAUNCH_UPLOAD_TOOL_LOGIN:
-        return u"SnapAutoNetWorkPass";
+        return kSettingSnapNetworkPass;
     case LAUNCH_START_UP:
     case LAUNCH_NOTIFICATION:
-        return u"OrivoAutoNetWorkPass";
+        return kSettingOrivoNetworkPass;
     default:
         return nullptr;
     }
@@ -139,10 +139,10 @@ void CMobileAuthScreen::Continue()
         }
         return;
     }
-    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(kSettingAutoLogin) == CString(kTrue)) {
         // The contacts application's own login passes the notice (its import flow only).
         if (m_launchMode == LAUNCH_CONTACTS_IMPORT &&
-            ReadSettingValue(u"ContactPiloonLogin") == CString(kTrue)) {
+            ReadSettingValue(kSettingContactPiloonLogin) == CString(kTrue)) {
             FinishWithoutNotice();
         } else {
             ShowNetworkNotice();
@@ -235,7 +235,7 @@ void CMobileAuthScreen::OnNoticeAnswer(EBoxAnswer answer)
 {
     const int mode = m_launchMode;
     if (answer == EBoxAnswer::Yes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
-        WriteSetting(u"BillingPopupClose", kTrue);
+        WriteSetting(kSettingBillingPopupClosed, kTrue);
     }
     if (m_noticeOpen == 0) {
         return;

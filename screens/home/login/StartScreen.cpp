@@ -138,7 +138,7 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
             m_notificationTaken = 0;
         }
     }
-    if (m_autoLogin != 0 && !ReadSettingValue(u"AuthorityKeyOrivo").IsEmpty()) {
+    if (m_autoLogin != 0 && !ReadSettingValue(kSettingAuthorityKey).IsEmpty()) {
         RequestLoginCheck();
         return;
     }
@@ -168,7 +168,7 @@ void CStartScreen::OnKeyChecked()
     const CString mainId = m_checkRequest.GetMainId().main_id;
     if (settings != nullptr) {
         settings->SetLoggedIn(1);
-        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+        settings->SetValue(kSettingMyBlogId, IsBlogId(mainId) ? mainId : CString());
     }
     if (m_autoLogin != 0) {
         EndPendingTransition(EPending::Cancel);

@@ -227,7 +227,7 @@ void CIeumUpdatesScreen::ShowAgain()
 
 void CIeumUpdatesScreen::RequestList()
 {
-    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_listRequest.SetPage(m_listPage + 1);
     m_calls.Submit(m_listRequest, kListAnswers, &CIeumUpdatesScreen::OnFriendPage);
 }

@@ -81,8 +81,8 @@ CString FormatNumber(int value)
 // The new guestbook entries of the member's main home: the blog's when it is the blog.
 int GuestbookCount(const CIntroResult& summary)
 {
-    return ReadSettingValue(u"TidBlogMe").IsEmpty() ? summary.update_visitbook_total_cnt
-                                                    : summary.update_blog_visitbook_total_cnt;
+    return ReadSettingValue(kSettingMyBlogId).IsEmpty() ? summary.update_visitbook_total_cnt
+                                                        : summary.update_blog_visitbook_total_cnt;
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
         // Its bars are there even when the news do not come: the member goes on from them.
         BuildFrame();
     }
-    m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_summaryRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_calls.Submit(m_summaryRequest, landing ? AnswerTable(kLandingAnswers) : AnswerTable(kAnswers),
                    &CNotificationScreen::OnSummary);
 }
