@@ -1,7 +1,7 @@
 #include "screens/album/AlbumEntryScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/LaunchAnswerRows.h"
-#include "screens/album/PhotoFolderPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -51,11 +51,13 @@ void CAlbumEntryScreen::OnMainId()
     }
     const CString blogId = ReadSettingValue(kSettingMyBlogId);
     if (IsBlogId(blogId)) {
-        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeBlog, blogId),
-                                  nullptr);
+        screens->ReplaceTopScreen(
+            NewScreen(SPhotoFolderPickerOpening{.source = ELaunchPhotoSource::Blog, .ownerId = blogId}),
+            nullptr);
     } else {
-        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeAlbum,
-                                                               ReadSettingValue(kSettingMyId)),
-                                  nullptr);
+        screens->ReplaceTopScreen(
+            NewScreen(SPhotoFolderPickerOpening{.source = ELaunchPhotoSource::Album,
+                                                .ownerId = ReadSettingValue(kSettingMyId)}),
+            nullptr);
     }
 }

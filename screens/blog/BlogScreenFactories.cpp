@@ -1,5 +1,6 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenFactory.h"
 
@@ -12,6 +13,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
+    RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();
     RegisterScreen(&CreateBlogFolderScreen);
     RegisterScreen(&CreateBlogPhotoViewerScreen);
     RegisterScreen<SBlogWriteOpening>(

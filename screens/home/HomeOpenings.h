@@ -88,6 +88,12 @@ struct SIeumSendOpening
 // it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
 struct SAlbumLaunchOpening
 {};
+// The captcha of the service's block: the block code and the address of its picture.
+struct SCaptchaOpening
+{
+    CString blockCode{};
+    CString imagePath{};
+};
 // The login form of a launch mode (LaunchModes.h); every launch opens it as its first screen,
 // without the back button.
 struct SLoginOpening

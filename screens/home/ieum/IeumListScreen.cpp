@@ -477,8 +477,8 @@ void CIeumListScreen::OnGroupTab(int code)
 void CIeumListScreen::ReplaceWithList(int tab, int page, int firstStripPage)
 {
     GetScreenManager()->ReplaceTopScreen(
-        new CIeumListScreen(
-            {.group = tab, .page = page, .firstStripPage = firstStripPage, .groups = m_groups}),
+        NewScreen(SIeumListOpening{
+            .group = tab, .page = page, .firstStripPage = firstStripPage, .groups = m_groups}),
         nullptr);
 }
 

@@ -202,7 +202,9 @@ CGuestbookNewsScreen::CGuestbookNewsScreen()
     : CGuestbookNewsScreen(SGuestbookNewsOpening{.year = CurrentYear()})
 {}
 
-CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening) : CTypedOpening(opening)
+CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening)
+    : CTypedOpening(opening.year != 0 ? opening
+                                      : SGuestbookNewsOpening{.year = CurrentYear(), .page = opening.page})
 {}
 
 CGuestbookNewsScreen::~CGuestbookNewsScreen()
@@ -493,8 +495,8 @@ std::function<void(CPageChoice)> CGuestbookNewsScreen::PageChoice()
 void CGuestbookNewsScreen::OpenPage(const CPageChoice& choice)
 {
     GetScreenManager()->ReplaceTopScreen(
-        new CGuestbookNewsScreen({.year = choice.yearFlag != 0 ? choice.year : m_year,
-                                  .page = choice.yearFlag != 0 ? 0 : choice.page}),
+        NewScreen(SGuestbookNewsOpening{.year = choice.yearFlag != 0 ? choice.year : m_year,
+                                        .page = choice.yearFlag != 0 ? 0 : choice.page}),
         nullptr);
 }
 

@@ -505,12 +505,12 @@ void CIeumUpdatesScreen::PickFriend(int position)
 
 void CIeumUpdatesScreen::ReplaceWith(EIeumUpdatesMode mode)
 {
-    GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen({.mode = mode,
-                                                                 .ieumId = m_ieumId,
-                                                                 .listPage = m_listPage,
-                                                                 .detailPage = m_detailPage,
-                                                                 .selectedIndex = m_selectedIndex,
-                                                                 .friends = m_friends}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SIeumUpdatesOpening{.mode = mode,
+                                                                       .ieumId = m_ieumId,
+                                                                       .listPage = m_listPage,
+                                                                       .detailPage = m_detailPage,
+                                                                       .selectedIndex = m_selectedIndex,
+                                                                       .friends = m_friends}),
                                          nullptr);
 }
 

@@ -236,7 +236,7 @@ void CNewCommentsScreen::BuildComments(int count)
 
 void CNewCommentsScreen::OpenPage(int page)
 {
-    GetScreenManager()->ReplaceTopScreen(new CNewCommentsScreen({.page = page}), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SNewCommentsOpening{.page = page}), nullptr);
 }
 
 void CNewCommentsScreen::OpenComment(int index)
