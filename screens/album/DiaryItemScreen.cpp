@@ -10,7 +10,6 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/ReplyRow.h"
 #include "ui/TitleBar.h"

@@ -14,7 +14,6 @@
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"

@@ -16,7 +16,6 @@
 #include "ui/CommentListPanel.h"
 #include "ui/CommentListWalks.h"
 #include "ui/CommentReplyRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 

@@ -11,7 +11,6 @@
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/ReplyRow.h"

@@ -28,7 +28,6 @@
 #include "ui/IdPair.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/ReplyRow.h"
