@@ -29,7 +29,7 @@ void CAlbumLaunchScreen::OnArgs(CNavArg* argument)
     screens->CompleteTransition();
     if (!m_started) {
         m_started = true;
-        screens->RegisterScreen(this, kPhotoSelectionReceiverId);
+        screens->RegisterReturnTarget(this, kPhotoSelectionReceiverId);
         screens->OpenScreen(NewScreen(SLoginOpening{.launchMode = LAUNCH_CONTACTS_ALBUM}), nullptr);
         return;
     }

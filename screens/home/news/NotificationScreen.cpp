@@ -167,8 +167,8 @@ void CNotificationScreen::CollectBirthdays()
     for (int i = 0; i < count; ++i) {
         const CIntroBirthdayItem& item = summary.birthdays[i];
         if (item.birthday_ieum_d_day == 0) {
-            m_birthdays.Add(SStringQuad{item.birthday_ieum_id, item.birthday_ieum_name,
-                                        item.birthday_ieum_r_name, item.birthday_ieum_door_img});
+            m_birthdays.Add(SBirthdayFriend{item.birthday_ieum_id, item.birthday_ieum_name,
+                                            item.birthday_ieum_r_name, item.birthday_ieum_door_img});
         }
     }
 }
@@ -311,7 +311,7 @@ void CNotificationScreen::OnBirthdayRow(int index, ENotifyPostCode part)
     if (index < 0 || index >= m_birthdays.GetSize()) {
         return;
     }
-    const SStringQuad& birthday = m_birthdays[index];
+    const SBirthdayFriend& birthday = m_birthdays[index];
     if (part == NOTIFYPOST_ACTION) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {
