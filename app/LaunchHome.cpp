@@ -11,7 +11,7 @@ CPage* CreateHomeScreen(CNavArg* userValue, CNavArg* argument)
     if (userValue == nullptr) {
         return NewScreen(SNotificationOpening{});
     }
-    if (!ReadSettingValue(u"TidBlogMe").IsEmpty()) {
+    if (!ReadSettingValue(kSettingMyBlogId).IsEmpty()) {
         return NewScreen(SBlogHomeOpening{});
     }
     return NewScreen(LaunchedHomeOpening(argument != nullptr ? argument : userValue));

@@ -111,7 +111,7 @@ void InstallLaunchRoutes()
 int GetAutoLoginFlag()
 {
     CSettingsStore* settings = CSettingsStore::GetInstance();
-    return settings && settings->GetValue(u"AutoLoginOrivo") == u"False" ? 0 : 1;
+    return settings && settings->GetValue(kSettingAutoLogin) == u"False" ? 0 : 1;
 }
 
 LaunchScreenFactory g_launchScreenFactory = nullptr;

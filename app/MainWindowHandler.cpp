@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr const WCHAR* kRunKey = u"RunMobileOrivo";
-constexpr const WCHAR* kBillingPopupKey = u"BillingPopupClose";
+constexpr const WCHAR* kRunKey = kSettingRunMobileOrivo;
+constexpr const WCHAR* kBillingPopupKey = kSettingBillingPopupClosed;
 constexpr const WCHAR* kFalse = u"False";
 
 void OnCreate(HWND window)

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr const WCHAR* kProgramName = u"홈뜰";
-constexpr const WCHAR* kRunKey = u"RunMobileOrivo";
+constexpr const WCHAR* kRunKey = kSettingRunMobileOrivo;
 constexpr const WCHAR* kUrlCacheFileName = u"\\HmydCache";
 constexpr int kResourcePathSize = 260;
 

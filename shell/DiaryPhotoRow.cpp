@@ -88,7 +88,7 @@ void CDiaryPhotoRow::StopLoading()
 void CDiaryPhotoRow::DownloadUrl(const CString& url)
 {
     m_download.SetStatus(-1000);
-    m_download.SetAuthToken(CSettingsStore::GetInstance()->GetValue(u"AuthorityKeyOrivo"));
+    m_download.SetAuthToken(CSettingsStore::GetInstance()->GetValue(kSettingAuthorityKey));
     m_download.SetUrl(url);
     CRequestManager* manager = CRequestManager::GetInstance();
     // A picture is decoration: its download never shows the busy indicator, which holds the pen.

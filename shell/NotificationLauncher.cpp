@@ -124,11 +124,11 @@ void CNotificationLauncher::ConfirmYes()
 {
     CSettingsStore& settings = Settings();
     const bool loggedIn = settings.IsLoggedIn();
-    if (!loggedIn && settings.GetValue(u"AutoLoginOrivo") != u"True") {
+    if (!loggedIn && settings.GetValue(kSettingAutoLogin) != u"True") {
         OpenLogin();
         return;
     }
-    if (m_line.GetRecipientId() == settings.GetValue(u"TidOrivoMe")) {
+    if (m_line.GetRecipientId() == settings.GetValue(kSettingMyId)) {
         RequestMainId();
         return;
     }
@@ -138,7 +138,7 @@ void CNotificationLauncher::ConfirmYes()
         question = kOtherMemberQuestion;
     } else {
         m_switchQuestion = ESwitchQuestion::AutoLoginDiffers;
-        question.Format(kAutoLoginQuestion, settings.GetValue(u"UserName").GetString());
+        question.Format(kAutoLoginQuestion, settings.GetValue(kSettingUserName).GetString());
     }
     m_notice.AskWithDetail(&CNotificationLauncher::OnSwitchLoginClosed, this, question, u"");
 }
@@ -164,8 +164,8 @@ void CNotificationLauncher::OnSwitchLoginClosed(int answer, void* launcher)
         return;
     }
     CSettingsStore& settings = Settings();
-    settings.SetValue(u"TidBlogMe", u"");
-    settings.SetValue(u"AutoLoginOrivo", u"False");
+    settings.SetValue(kSettingMyBlogId, u"");
+    settings.SetValue(kSettingAutoLogin, u"False");
     settings.SetLoggedIn(0);
     self->OpenLogin();
 }
@@ -179,7 +179,7 @@ void CNotificationLauncher::OpenLogin()
 
 void CNotificationLauncher::RequestMainId()
 {
-    m_mainIdRequest.SetAuthToken(Settings().GetValue(u"AuthorityKeyOrivo"));
+    m_mainIdRequest.SetAuthToken(Settings().GetValue(kSettingAuthorityKey));
     CRequestManager* manager = CRequestManager::GetInstance();
     m_requestRunning = true;
     if (!manager->SetCallback(this, &CNotificationLauncher::OnMainIdReply) ||
@@ -207,7 +207,7 @@ void CNotificationLauncher::HandleMainIdReply(void* launcher)
     const int status = self->m_mainIdRequest.GetStatus();
     const CString& mainId = self->m_mainIdRequest.GetMainId().main_id;
     if (status == 200) {
-        Settings().SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+        Settings().SetValue(kSettingMyBlogId, IsBlogId(mainId) ? mainId : CString());
         self->OpenTarget();
         return;
     }
@@ -224,7 +224,7 @@ void CNotificationLauncher::OpenTarget()
         Screens().SetHomeFactory(installed.homeFactory, nullptr);
     }
     m_questionPending = 0;
-    if (m_line.GetRecipientId() != Settings().GetValue(u"TidOrivoMe") || m_openHomeInstead) {
+    if (m_line.GetRecipientId() != Settings().GetValue(kSettingMyId) || m_openHomeInstead) {
         Screens().OpenHomeScreen(nullptr);
         return;
     }

@@ -244,7 +244,7 @@ void CScreenManager::SetHomeFactory(HomeFactory factory, CNavArg* userValue)
     m_homeUserValue = userValue;
 }
 
-int CScreenManager::RegisterScreen(CPage* screen, int id)
+int CScreenManager::RegisterReturnTarget(CPage* screen, int id)
 {
     const POSITION idPosition = m_registeredIds.Find(id);
     if (idPosition == nullptr) {

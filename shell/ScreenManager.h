@@ -116,8 +116,10 @@ public:
     int CancelTransition();
 
     void SetHomeFactory(HomeFactory factory, CNavArg* userValue);
-    // 0 when the id was registered already (its screen is replaced), else 1.
-    int RegisterScreen(CPage* screen, int id);
+    // Registers the screen as the one GoBackToRegistered(id) returns to (not to be confused with
+    // the screens' registry of makers, RegisterScreen). 0 when the id was registered already (its
+    // screen is replaced), else 1.
+    int RegisterReturnTarget(CPage* screen, int id);
     // Armed once: called after the next WM_NAVIGATE message has been handled, then forgotten.
     void SetTransitionDoneCallback(TransitionDoneCallback callback, void* userValue);
     // Kept until replaced (null: none). What is shown once the screens are at rest is then the

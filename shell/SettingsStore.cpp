@@ -18,10 +18,10 @@ constexpr const WCHAR* ROOT_ELEMENT = u"OvConfig";
 constexpr const WCHAR* TRUE_TEXT = u"True";
 constexpr const WCHAR* FALSE_TEXT = u"False";
 
-constexpr const WCHAR* KEY_AUTHORITY = u"AuthorityKeyOrivo";
-constexpr const WCHAR* KEY_LOGGED_IN = u"IsOrivo_Login";
-constexpr const WCHAR* KEY_BILLING_POPUP_CLOSE = u"BillingPopupClose";
-constexpr const WCHAR* RUN_KEYS[] = {u"RunMobileOrivo", u"RunPiloContact", u"RunSnapTool"};
+constexpr const WCHAR* KEY_AUTHORITY = kSettingAuthorityKey;
+constexpr const WCHAR* KEY_LOGGED_IN = kSettingLoggedIn;
+constexpr const WCHAR* KEY_BILLING_POPUP_CLOSE = kSettingBillingPopupClosed;
+constexpr const WCHAR* RUN_KEYS[] = {kSettingRunMobileOrivo, kSettingRunPiloContact, kSettingRunSnapTool};
 
 struct DefaultSetting
 {
@@ -31,10 +31,14 @@ struct DefaultSetting
 
 // What a new settings file holds, in this order.
 constexpr DefaultSetting DEFAULT_SETTINGS[] = {
-    {u"SaveOrivoId", TRUE_TEXT},           {u"AutoLoginOrivo", FALSE_TEXT},
-    {u"AutoLoginPilo", FALSE_TEXT},        {u"OrivoAutoNetWorkPass", FALSE_TEXT},
-    {u"SnapAutoNetWorkPass", FALSE_TEXT},  {u"ContactAutoNetWorkPass", FALSE_TEXT},
-    {u"ContactIeumLogin", FALSE_TEXT},     {u"ContactPiloonLogin", FALSE_TEXT},
+    {kSettingSaveId, TRUE_TEXT},
+    {kSettingAutoLogin, FALSE_TEXT},
+    {kSettingAutoLoginPilo, FALSE_TEXT},
+    {kSettingOrivoNetworkPass, FALSE_TEXT},
+    {kSettingSnapNetworkPass, FALSE_TEXT},
+    {kSettingContactNetworkPass, FALSE_TEXT},
+    {kSettingContactIeumLogin, FALSE_TEXT},
+    {kSettingContactPiloonLogin, FALSE_TEXT},
     {KEY_BILLING_POPUP_CLOSE, FALSE_TEXT},
 };
 

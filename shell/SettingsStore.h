@@ -29,6 +29,7 @@
 #pragma once
 
 #include "service/xml/XmlParser.h"
+#include "shell/SettingNames.h"
 #include "shell/VirtualBase.h"
 
 #include "platform/CString.h"

@@ -1,7 +1,7 @@
 #include "screens/album/AlbumEntryScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/album/LaunchAnswerRows.h"
-#include "screens/album/PhotoFolderPickerScreen.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
@@ -47,15 +47,17 @@ void CAlbumEntryScreen::OnMainId()
     screens->CompleteTransition();
     const CString mainId = m_request.GetMainId().main_id;
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
-        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+        settings->SetValue(kSettingMyBlogId, IsBlogId(mainId) ? mainId : CString());
     }
-    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(kSettingMyBlogId);
     if (IsBlogId(blogId)) {
-        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeBlog, blogId),
-                                  nullptr);
+        screens->ReplaceTopScreen(
+            NewScreen(SPhotoFolderPickerOpening{.source = ELaunchPhotoSource::Blog, .ownerId = blogId}),
+            nullptr);
     } else {
-        screens->ReplaceTopScreen(new CPhotoFolderPickerScreen(CPhotoFolderPickerScreen::kModeAlbum,
-                                                               ReadSettingValue(u"TidOrivoMe")),
-                                  nullptr);
+        screens->ReplaceTopScreen(
+            NewScreen(SPhotoFolderPickerOpening{.source = ELaunchPhotoSource::Album,
+                                                .ownerId = ReadSettingValue(kSettingMyId)}),
+            nullptr);
     }
 }

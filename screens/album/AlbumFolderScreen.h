@@ -8,7 +8,6 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"

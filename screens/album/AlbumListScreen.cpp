@@ -185,7 +185,7 @@ void CAlbumListScreen::OnActivate(bool active)
         RemoveAllChildren();
         return;
     }
-    GetScreenManager()->RegisterScreen(this, kRegisteredId);
+    GetScreenManager()->RegisterReturnTarget(this, kRegisteredId);
 }
 
 // The calls.

@@ -119,9 +119,32 @@ enum class EPhotoPickerKind : int
     SubFolder = 21,
     ForDiary = 31,
 };
+// The photo-album launch's source of photos: the member's album folders or blog menus.
+enum class ELaunchPhotoSource : int
+{
+    Album = 101,
+    Blog = 104,
+};
+// The folders (album) or menus (blog) of an owner, offered by the photo-album launch.
+struct SPhotoFolderPickerOpening
+{
+    ELaunchPhotoSource source = ELaunchPhotoSource::Album;
+    CString ownerId{};
+};
+// The page of photos shown: an album folder (album mode) or a blog menu (blog mode).
+struct SPhotoListOpening
+{
+    ELaunchPhotoSource source = ELaunchPhotoSource::Album;
+    CString ownerId{};  // album mode: the album's owner
+    CString folderNo{}; // album mode: the folder
+    CString menuNo{};   // blog mode: the menu
+    CString name{};     // the folder's or the menu's name
+    int page = 1;       // 1-based
+};
 // Who asked for a photo, and what the pickers hand back with the picture: the owner, the album
 // folder and the upload mark. The pickers on the camera folder's sub-folders are opened with their
-// phone folder and page too.
+// phone folder and page too, and with their depth: the pickers stacked between them and the screen
+// that opened the first one (0: the first picker).
 struct SPhotoPickerOpening
 {
     EPhotoPickerKind origin{};
@@ -130,6 +153,7 @@ struct SPhotoPickerOpening
     int uploadMark = 0; // 1 when the photo upload screen asked
     CString folder{};   // the phone folder shown; empty: the camera folder
     int page = 0;       // 0-based
+    int depth = 0;
 
     using TResults = SResultList<SPhotoPicked, SPhotoPickerLeft>;
 };

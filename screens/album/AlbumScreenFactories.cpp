@@ -2,6 +2,9 @@
 
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
+#include "screens/album/PhotoFolderPickerScreen.h"
+#include "screens/album/PhotoListScreen.h"
+#include "screens/album/PhotoPreviewScreen.h"
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/KitOpenings.h"
@@ -19,6 +22,11 @@ void RegisterAlbumScreens()
     RegisterScreen<SPhotoDetailOpening>(
         [](SPhotoDetailOpening opening) { return CreatePhotoDetailScreen(opening.path, opening.kind); });
     RegisterScreen(&CreatePhotoPickerScreen);
+    RegisterScreen<SPhotoPreviewOpening, CPhotoPreviewScreen>();
+    RegisterScreen<SPhotoListOpening, CPhotoListScreen>();
+    RegisterScreen<SPhotoFolderPickerOpening>([](SPhotoFolderPickerOpening opening) -> CPage* {
+        return new CPhotoFolderPickerScreen(opening.source, opening.ownerId);
+    });
     RegisterScreen(&CreatePhotoUploadScreen);
     RegisterScreen(&CreateAlbumFolderScreen);
     RegisterScreen<SDiaryFolderOpening, CDiaryFolderScreen>();

@@ -10,7 +10,6 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/ReplyRow.h"
 #include "ui/TitleBar.h"
@@ -88,7 +87,7 @@ constexpr SOwnerEntry kOwnerEntries[] = {
      .text = u" 방명록",
      .shown = EEntryShown::OnOwnPage,
      .kind = EGuestbookKind::Visit,
-     .nameSetting = u"UserName"},
+     .nameSetting = kSettingUserName},
     {EOwnerBoard::Guestbook, u"  방명록", EEntryShown::OnOthersPages, EGuestbookKind::Visit},
     {EOwnerBoard::Album, u" 사진첩", EEntryShown::OnOwnPage, EAlbumListKind::ById},
     {EOwnerBoard::Album, u"  사진첩", EEntryShown::OnOthersPages, EAlbumListKind::ById},

@@ -19,7 +19,6 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"

@@ -96,7 +96,7 @@ void CDiaryItemScreen::AddNote(CVerticalPanel& panel)
 
 bool CDiaryItemScreen::IsMine(const CString& writerId) const
 {
-    return writerId == ReadSettingValue(u"TidOrivoMe");
+    return writerId == ReadSettingValue(kSettingMyId);
 }
 
 void CDiaryItemScreen::AddDayGroups(CVerticalPanel& panel)

@@ -25,7 +25,6 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"

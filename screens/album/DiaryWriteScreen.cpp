@@ -7,6 +7,7 @@
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
@@ -22,7 +23,6 @@
 #include "ui/ImagePreviewRow.h"
 #include "ui/Label.h"
 #include "ui/MainWindow.h"
-#include "ui/MessageBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/Palette.h"
 #include "ui/PhotoAttachRow.h"
@@ -229,7 +229,7 @@ void CDiaryWriteScreen::Upload(const CString& picture)
     }
     m_uploadRequest.RemoveFiles();
     m_uploadRequest.AddFile(picture.GetString());
-    m_uploadRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_uploadRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_calls.Submit(m_uploadRequest, kUploadAnswers, &CDiaryWriteScreen::OnUploaded);
 }
 
@@ -245,7 +245,7 @@ void CDiaryWriteScreen::OnUploaded()
 
 void CDiaryWriteScreen::Post()
 {
-    m_writeRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_writeRequest.SetOwnerId(ReadSettingValue(kSettingMyId));
     m_writeRequest.SetFolderNo(m_folderNo);
     m_writeRequest.SetText(m_mode == EDiaryWriteMode::Typed ? m_content : CString());
     m_writeRequest.SetAttachNames(m_attachNames);

@@ -16,7 +16,6 @@
 #include "screens/album/PhotoWriteForm.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/compose/ComposedPictureResult.h"

@@ -14,7 +14,6 @@
 #include "ui/EntryListPanel.h"
 #include "ui/EntryListWalks.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TextButton.h"
 #include "ui/TitleBar.h"
@@ -288,7 +287,7 @@ void CGuestbookScreen::RequestList(EWriterFilter filter)
     m_listRequest.SetPage(m_page + 1);
     // The member's own entries only, or every entry.
     const bool own = filter == EWriterFilter::ByMode && m_mode == EGuestbookFilter::OwnEntries;
-    const CString writer = own ? ReadSettingValue(u"TidOrivoMe") : CString();
+    const CString writer = own ? ReadSettingValue(kSettingMyId) : CString();
     m_listRequest.SetWriterFilter(writer);
     m_calls.Submit(m_listRequest, kListAnswers, &CGuestbookScreen::OnListAnswer);
 }

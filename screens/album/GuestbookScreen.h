@@ -19,7 +19,6 @@
 #include "screens/common/GuestbookFrame.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 
 #include "service/api/GuestbookDeleteRequest.h"

@@ -16,7 +16,6 @@
 #include "ui/CommentListPanel.h"
 #include "ui/CommentListWalks.h"
 #include "ui/CommentReplyRow.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/TitleBar.h"
 
@@ -279,8 +278,8 @@ void CPhotoCommentsScreen::OnActivate(bool active)
 
 int CPhotoCommentsScreen::GetSelectedTab() const
 {
-    const CString blogMe = ReadSettingValue(u"TidBlogMe");
-    const CString& me = blogMe.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogMe;
+    const CString blogMe = ReadSettingValue(kSettingMyBlogId);
+    const CString& me = blogMe.IsEmpty() ? ReadSettingValue(kSettingMyId) : blogMe;
     return GetOwnerId() == me ? 1 : 2;
 }
 

@@ -21,7 +21,6 @@
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"

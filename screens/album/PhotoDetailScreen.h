@@ -10,7 +10,6 @@
 #pragma once
 
 #include "screens/common/KitOpenings.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "ui/ControlList.h"

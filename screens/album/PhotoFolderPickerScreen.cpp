@@ -1,7 +1,6 @@
 #include "screens/album/PhotoFolderPickerScreen.h"
 
 #include "screens/album/LaunchAnswerRows.h"
-#include "screens/album/PhotoListScreen.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
@@ -47,7 +46,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
-CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(int mode, const CString& ownerId)
+CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(ELaunchPhotoSource mode, const CString& ownerId)
     : m_mode(mode), m_ownerId(ownerId)
 {}
 
@@ -67,7 +66,7 @@ void CPhotoFolderPickerScreen::Release()
 void CPhotoFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
 {
     // Opened, or on top again after a photo list: the folders are asked for anew.
-    if (m_mode == kModeBlog) {
+    if (m_mode == ELaunchPhotoSource::Blog) {
         m_menuRequest.SetOwnerId(m_ownerId.GetString());
         m_calls.Submit(m_menuRequest, kFolderAnswers, &CPhotoFolderPickerScreen::OnFolders);
     } else {
@@ -87,7 +86,7 @@ void CPhotoFolderPickerScreen::BuildPage()
 {
     Release();
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(kTitleBarId, m_mode == kModeBlog ? u"오리보 블로그" : u"홈뜰 사진첩",
+    m_titleBar->Setup(kTitleBarId, m_mode == ELaunchPhotoSource::Blog ? u"오리보 블로그" : u"홈뜰 사진첩",
                       &kBackButtonImages, nullptr);
     m_titleBar->SetButtonActions([this] { EndLaunch(); });
     AddChild(m_titleBar);
@@ -96,7 +95,7 @@ void CPhotoFolderPickerScreen::BuildPage()
                  GetTableFont(&CFontTable::GetFont24), kPromptText, kCentredLine);
 
     m_folderList.SetMode(FOLDERLIST_MODE_PICKER);
-    if (m_mode == kModeBlog) {
+    if (m_mode == ELaunchPhotoSource::Blog) {
         m_folderList.SetEntries(FOLDERLIST_BLOG_MENU, &m_menuRequest.GetMenus(), m_ownerId);
         m_folderList.m_folderChosen.Bind(*this, &CPhotoFolderPickerScreen::OpenBlogMenu);
     } else {
@@ -125,11 +124,11 @@ void CPhotoFolderPickerScreen::OpenAlbumFolder(const CFolderEntry& entry)
         ShowErrorNotice(kNoPhotosText);
         return;
     }
-    GetScreenManager()->OpenScreen(
-        new CPhotoListScreen(kModeAlbum, {.ownerId = ReadSettingValue(u"TidOrivoMe"),
-                                          .folderNo = folder->m_boardNo,
-                                          .name = folder->m_name}),
-        nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SPhotoListOpening{.source = ELaunchPhotoSource::Album,
+                                                               .ownerId = ReadSettingValue(kSettingMyId),
+                                                               .folderNo = folder->m_boardNo,
+                                                               .name = folder->m_name}),
+                                   nullptr);
 }
 
 void CPhotoFolderPickerScreen::OpenBlogMenu(const CFolderEntry& entry)
@@ -140,6 +139,8 @@ void CPhotoFolderPickerScreen::OpenBlogMenu(const CFolderEntry& entry)
     }
     CString menuNo;
     menuNo.Format(u"%d", menu->m_number);
-    GetScreenManager()->OpenScreen(new CPhotoListScreen(kModeBlog, {.menuNo = menuNo, .name = menu->m_name}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(
+            SPhotoListOpening{.source = ELaunchPhotoSource::Blog, .menuNo = menuNo, .name = menu->m_name}),
+        nullptr);
 }

@@ -8,6 +8,7 @@
 // A failed call ends in a notice whose closing goes back one screen.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/writing/forms/FolderList.h"
 #include "ui/ControlList.h"
@@ -24,21 +25,19 @@ class CTitleBar;
 class CPhotoFolderPickerScreen : public CScreen
 {
 public:
-    static constexpr int kModeAlbum = 101;
-    static constexpr int kModeBlog = 104;
     static constexpr int kTitleBarId = 1;
     static constexpr int kPromptId = 2;
     static constexpr int kFolderListId = 3;
 
     // The owner whose folders (album) or menus (blog) are shown.
-    CPhotoFolderPickerScreen(int mode, const CString& ownerId);
+    CPhotoFolderPickerScreen(ELaunchPhotoSource mode, const CString& ownerId);
     ~CPhotoFolderPickerScreen() override;
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
-    int GetMode() const { return m_mode; }
+    ELaunchPhotoSource GetMode() const { return m_mode; }
     const CString& GetOwnerId() const { return m_ownerId; }
 
 private:
@@ -47,7 +46,7 @@ private:
     void OpenBlogMenu(const CFolderEntry& entry);
     void EndLaunch();
 
-    int m_mode;
+    ELaunchPhotoSource m_mode;
     CString m_ownerId;
     CControlList m_controls;
     CTitleBar* m_titleBar = nullptr; // not owned: kept in m_controls

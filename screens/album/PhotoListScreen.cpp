@@ -5,6 +5,7 @@
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
@@ -57,8 +58,8 @@ void SetBusyAnimation(int on)
 
 } // namespace
 
-CPhotoListScreen::CPhotoListScreen(int mode, SPhotoListOpening opening)
-    : CTypedOpening(std::move(opening)), m_mode(mode), m_page(std::max(GetOpening().page, 1))
+CPhotoListScreen::CPhotoListScreen(SPhotoListOpening opening)
+    : CTypedOpening(std::move(opening)), m_mode(GetOpening().source), m_page(std::max(GetOpening().page, 1))
 {}
 
 CPhotoListScreen::~CPhotoListScreen()
@@ -86,12 +87,12 @@ void CPhotoListScreen::OnArgs(CNavArg* /*argument*/)
 
 void CPhotoListScreen::RequestPage()
 {
-    if (m_mode == kModeBlog) {
+    if (m_mode == ELaunchPhotoSource::Blog) {
         CString page;
         page.Format(u"%d", m_page);
         CString perPage;
         perPage.Format(u"%d", kBlogPerPage);
-        m_thumbnailRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
+        m_thumbnailRequest.SetOwnerId(ReadSettingValue(kSettingMyBlogId));
         m_thumbnailRequest.SetMenuNo(GetOpening().menuNo);
         m_thumbnailRequest.SetPage(page);
         m_thumbnailRequest.SetPerPage(perPage);
@@ -188,7 +189,7 @@ void CPhotoListScreen::BuildPage(const CSimpleArray<CString>& thumbnails, int to
     });
     AddChild(m_titleBar);
 
-    const SGridShape& shape = m_mode == kModeBlog ? kBlogGrid : kAlbumGrid;
+    const SGridShape& shape = m_mode == ELaunchPhotoSource::Blog ? kBlogGrid : kAlbumGrid;
     const int count = thumbnails.GetSize();
     const int rows = (count + kColumns - 1) / kColumns;
     m_grid = m_controls.Add(new CWebImageGrid);
@@ -210,7 +211,7 @@ void CPhotoListScreen::BuildPage(const CSimpleArray<CString>& thumbnails, int to
 
 int CPhotoListScreen::GetPageCount()
 {
-    if (m_mode == kModeBlog) {
+    if (m_mode == ELaunchPhotoSource::Blog) {
         return _wtoi(m_thumbnailRequest.GetThumbnails().totalpages.GetString());
     }
     return m_listRequest.GetList().tot_page;
@@ -231,7 +232,7 @@ void CPhotoListScreen::OnPageChosen(CPageChoice choice)
 void CPhotoListScreen::DownloadPicture(int index)
 {
     CString url;
-    if (m_mode == kModeBlog) {
+    if (m_mode == ELaunchPhotoSource::Blog) {
         const CSimpleArray<CBlogPhotoItem>& images = m_thumbnailRequest.GetThumbnails().images;
         if (index < 0 || index >= images.GetSize()) {
             return;
@@ -252,5 +253,5 @@ void CPhotoListScreen::ReopenOnPage(int page)
 {
     SPhotoListOpening opening = GetOpening();
     opening.page = std::max(page, 1);
-    GetScreenManager()->ReplaceTopScreen(new CPhotoListScreen(m_mode, std::move(opening)), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
 }

@@ -6,6 +6,7 @@
 // blog menu without pictures says so. Another page replaces the screen.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
@@ -23,21 +24,9 @@
 
 class CTitleBar;
 
-// The page of photos shown: an album folder (album mode) or a blog menu (blog mode).
-struct SPhotoListOpening
-{
-    CString ownerId{};  // album mode: the album's owner
-    CString folderNo{}; // album mode: the folder
-    CString menuNo{};   // blog mode: the menu
-    CString name{};     // the folder's or the menu's name
-    int page = 1;       // 1-based
-};
-
 class CPhotoListScreen : public CScreen, public CTypedOpening<SPhotoListOpening>
 {
 public:
-    static constexpr int kModeAlbum = 101;
-    static constexpr int kModeBlog = 104;
     static constexpr int kTitleBarId = 1;
     static constexpr int kPanelId = 3;
     static constexpr int kScrollViewId = 5;
@@ -50,14 +39,14 @@ public:
     static constexpr UINT kDetailTimer = 5000;
     static constexpr UINT kDetailDelay = 1000;
 
-    CPhotoListScreen(int mode, SPhotoListOpening opening);
+    explicit CPhotoListScreen(SPhotoListOpening opening);
     ~CPhotoListScreen() override;
 
     void Release() override;
     void OnTimer(UINT id) override;
     void OnArgs(CNavArg* argument) override;
 
-    int GetMode() const { return m_mode; }
+    ELaunchPhotoSource GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     UINT GetArmedTimer() const { return m_armedTimer; }
 
@@ -74,7 +63,7 @@ private:
     void ReopenOnPage(int page);
     int GetPageCount();
 
-    int m_mode;
+    ELaunchPhotoSource m_mode;
     int m_page = 1;
     UINT m_armedTimer = 0;
     CControlList m_controls;

@@ -23,12 +23,12 @@ constexpr const char16_t* kFilter = u"jpg";
 
 CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening)
 {
-    return new CPhotoPickerScreen(0, std::move(opening));
+    return new CPhotoPickerScreen(std::move(opening));
 }
 
-CPhotoPickerScreen::CPhotoPickerScreen(int depth, SPhotoPickerOpening opening)
+CPhotoPickerScreen::CPhotoPickerScreen(SPhotoPickerOpening opening)
     : CTypedOpening(std::move(opening)), m_ownerId(GetOpening().ownerId), m_folder(GetOpening().folder),
-      m_folderNo(GetOpening().folderNo), m_uploadMark(GetOpening().uploadMark), m_depth(depth),
+      m_folderNo(GetOpening().folderNo), m_uploadMark(GetOpening().uploadMark), m_depth(GetOpening().depth),
       m_origin(GetOpening().origin), m_page(GetOpening().page)
 {
     if (m_folder.IsEmpty()) {
@@ -184,14 +184,15 @@ void CPhotoPickerScreen::AddNavigator()
     m_panel.AppendChildWithGap(m_navigator.get(), kNavigatorGap);
 }
 
-SPhotoPickerOpening CPhotoPickerScreen::MakeFolderOpening(const CString& folder, int page) const
+SPhotoPickerOpening CPhotoPickerScreen::MakeFolderOpening(const CString& folder, int depth, int page) const
 {
     return SPhotoPickerOpening{.origin = GetOpening().origin,
                                .ownerId = m_ownerId,
                                .folderNo = m_folderNo,
                                .uploadMark = m_uploadMark,
                                .folder = folder,
-                               .page = page};
+                               .page = page,
+                               .depth = depth};
 }
 
 void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
@@ -211,30 +212,28 @@ void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
 void CPhotoPickerScreen::OpenFolder(const CString& folder)
 {
     if (m_depth < kDeepestStackedDepth) {
-        GetScreenManager()->OpenScreen(new CPhotoPickerScreen(m_depth + 1, MakeFolderOpening(folder)),
-                                       nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(MakeFolderOpening(folder, m_depth + 1)), nullptr);
     } else {
-        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(folder)),
-                                             nullptr);
+        GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(folder, m_depth)), nullptr);
     }
 }
 
 void CPhotoPickerScreen::OpenPreview(const CString& picture)
 {
     const EPhotoPickerKind placement = IsFirstPicker() ? m_origin : EPhotoPickerKind::SubFolder;
-    SPhotoPreviewOpening opening{.ownerId = m_ownerId, .picturePath = picture};
+    SPhotoPreviewOpening opening{
+        .ownerId = m_ownerId, .picturePath = picture, .depth = m_depth, .origin = m_origin};
     if (placement == EPhotoPickerKind::ForUpload || placement == EPhotoPickerKind::ForDiary) {
         // Over this picker: the pickers up to this one lie between the preview and the opener.
-        GetScreenManager()->OpenScreen(new CPhotoPreviewScreen(m_depth, m_origin, std::move(opening)),
-                                       nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
         return;
     }
     opening.inFirstPickerPlace = placement == EPhotoPickerKind::FromAlbumList;
+    opening.depth = m_depth - 1;
     // In this picker's place: only the pickers below it lie between the preview and the opener,
     // so the preview counts one picker less. Counting the picker it replaced would take it back
     // past the opener itself: the form below would get nothing and be lost with what it held.
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPreviewScreen(m_depth - 1, m_origin, std::move(opening)),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 void CPhotoPickerScreen::GoUp()
@@ -242,8 +241,7 @@ void CPhotoPickerScreen::GoUp()
     const CString parent = GetParentFolder(m_folder);
     if (GetFolderLevel(m_folder) > m_depth) {
         // This picker took the place of the one on its parent folder: the parent's takes its place.
-        GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(parent)),
-                                             nullptr);
+        GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(parent, m_depth)), nullptr);
     } else if (m_origin == EPhotoPickerKind::FromAlbumList && m_depth == 0) {
         // The album list's own picker: the list takes nothing back and is shown again as it was.
         GetScreenManager()->GoBack(0, nullptr);
@@ -265,6 +263,5 @@ void CPhotoPickerScreen::ShowPage(int page)
     if (page == m_page || page < 0 || page >= m_grid.GetPageCount()) {
         return;
     }
-    GetScreenManager()->ReplaceTopScreen(new CPhotoPickerScreen(m_depth, MakeFolderOpening(m_folder, page)),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(m_folder, m_depth, page)), nullptr);
 }

@@ -57,7 +57,7 @@ public:
 
     // depth: 0 for the first picker, one more for each picker on a sub-folder above it; the
     // opening's origin is the one the first picker was opened for.
-    CPhotoPickerScreen(int depth, SPhotoPickerOpening opening);
+    explicit CPhotoPickerScreen(SPhotoPickerOpening opening);
     ~CPhotoPickerScreen() override;
 
     void Release() override;
@@ -101,7 +101,7 @@ private:
     void GoUp();
     void ShowPage(int page);
     // The opening of a picker on the folder, for the same origin, owner and album folder.
-    SPhotoPickerOpening MakeFolderOpening(const CString& folder, int page = 0) const;
+    SPhotoPickerOpening MakeFolderOpening(const CString& folder, int depth, int page = 0) const;
 
     CTitleBar m_titleBar;
     CScrollView m_scrollView;

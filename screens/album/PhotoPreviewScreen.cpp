@@ -12,8 +12,8 @@
 #include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
 
-CPhotoPreviewScreen::CPhotoPreviewScreen(int depth, EPhotoPickerKind origin, SPhotoPreviewOpening opening)
-    : CTypedOpening(std::move(opening)), m_depth(depth), m_origin(origin)
+CPhotoPreviewScreen::CPhotoPreviewScreen(SPhotoPreviewOpening opening)
+    : CTypedOpening(std::move(opening)), m_depth(GetOpening().depth), m_origin(GetOpening().origin)
 {}
 
 CPhotoPreviewScreen::~CPhotoPreviewScreen()

@@ -21,12 +21,16 @@
 #include <memory>
 
 // The picture a picker shows, the owner handed on with it, and whether the preview took the place
-// of the first picker (the album list asked).
+// of the first picker (the album list asked). depth: that of the picker the preview stands on, the
+// deepest one left between it and the screen that opened the first picker (-1 when none is left);
+// origin: the kind the first picker was opened with.
 struct SPhotoPreviewOpening
 {
     CString ownerId{};
     CString picturePath{};
     bool inFirstPickerPlace = false;
+    int depth = 0;
+    EPhotoPickerKind origin{};
 };
 
 class CPhotoPreviewScreen : public CScreen, public CTypedOpening<SPhotoPreviewOpening>
@@ -35,10 +39,7 @@ public:
     static constexpr int kTitleBarId = 1;
     static constexpr int kShownWidth = 400;
 
-    // depth: that of the picker the preview stands on, the deepest one left between it and the
-    // screen that opened the first picker (-1 when none is left); origin: the kind the first
-    // picker was opened with.
-    CPhotoPreviewScreen(int depth, EPhotoPickerKind origin, SPhotoPreviewOpening opening);
+    explicit CPhotoPreviewScreen(SPhotoPreviewOpening opening);
     ~CPhotoPreviewScreen() override;
 
     void Release() override;

@@ -315,8 +315,8 @@ void CPhotoUploadScreen::TakeCameraPicture()
     if (!TakeCameraPhoto(path, u"사진촬영") || !AcceptChosenPhoto(path)) {
         return;
     }
-    GetScreenManager()->ReplaceTopScreen(new CPhotoUploadScreen({.ownerId = m_ownerId, .photoPath = path}),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(
+        NewScreen(SPhotoUploadOpening{.ownerId = m_ownerId, .photoPath = path}), nullptr);
 }
 
 // The form.

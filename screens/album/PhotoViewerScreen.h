@@ -6,7 +6,6 @@
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"

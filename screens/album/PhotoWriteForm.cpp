@@ -4,6 +4,7 @@
 #include "screens/common/ChosenPhoto.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"

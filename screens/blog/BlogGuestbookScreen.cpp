@@ -11,7 +11,6 @@
 #include "shell/ScreenManager.h"
 #include "ui/ComboButton.h"
 #include "ui/GuestbookEntryRow.h"
-#include "ui/MessageBox.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageNavigator.h"
 #include "ui/ReplyRow.h"
@@ -273,7 +272,7 @@ void CBlogGuestbookScreen::RequestList()
     m_listRequest.SetPerPage(perPage.GetString());
     // The member's own entries only, or every entry.
     const CString search =
-        m_mode == EGuestbookFilter::OwnEntries ? ReadSettingValue(u"TidOrivoMe") : CString();
+        m_mode == EGuestbookFilter::OwnEntries ? ReadSettingValue(kSettingMyId) : CString();
     m_listRequest.SetSearch(search.GetString());
     m_listRequest.SetShowAll(u"y");
     m_calls.Submit(m_listRequest, kListAnswers, &CBlogGuestbookScreen::OnListAnswer,
@@ -308,7 +307,7 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
     m_replyRequest.SetGuestbookNo(entry->write_dt.Left(4).GetString());
     m_replyRequest.SetEntryNo(entry->list_no.GetString());
     m_replyRequest.SetListNo(entry->list_no.GetString());
-    m_replyRequest.SetWriterId(ReadSettingValue(u"TidBlogMe").GetString());
+    m_replyRequest.SetWriterId(ReadSettingValue(kSettingMyBlogId).GetString());
     m_replyRequest.SetText(text.GetString());
     m_replyRequest.SetSecretYn(secret != 0 ? u"1" : u"0");
     m_calls.Submit(m_replyRequest, kReplyAnswers, &CBlogGuestbookScreen::OnWritten,

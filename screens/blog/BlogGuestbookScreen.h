@@ -19,6 +19,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 

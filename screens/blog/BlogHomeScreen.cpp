@@ -106,7 +106,7 @@ void CBlogHomeScreen::TakeBlog(const SBlogHomeOpening& blog)
 void CBlogHomeScreen::ShowBlog()
 {
     if (m_ownerId.IsEmpty()) {
-        m_ownerId = ReadSettingValue(u"TidBlogMe");
+        m_ownerId = ReadSettingValue(kSettingMyBlogId);
     }
     if (m_ownerId.IsEmpty()) {
         // No blog to show: the opening ends instead of asking for nobody's blog.
@@ -200,7 +200,7 @@ void CBlogHomeScreen::OpenPostOfCommentRow(int row)
 
 void CBlogHomeScreen::OnOwnTab(int /*tab*/)
 {
-    RequestMemberMainId(ReadSettingValue(u"TidOrivoMe"));
+    RequestMemberMainId(ReadSettingValue(kSettingMyId));
 }
 
 const SLogoutTexts& CBlogHomeScreen::GetLogoutTexts() const

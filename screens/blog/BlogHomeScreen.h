@@ -14,7 +14,6 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "ui/ControlList.h"

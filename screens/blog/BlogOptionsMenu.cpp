@@ -11,7 +11,7 @@
 bool IsOwnBlog(const CString& ownerId, EBlogOwnTest test)
 {
     const bool byBlog = test == EBlogOwnTest::BlogIdOnly || IsBlogId(ownerId);
-    const CString own = ReadSettingValue(byBlog ? u"TidBlogMe" : u"TidOrivoMe");
+    const CString own = ReadSettingValue(byBlog ? kSettingMyBlogId : kSettingMyId);
     return !own.IsEmpty() && ownerId == own;
 }
 

@@ -15,7 +15,6 @@
 
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"

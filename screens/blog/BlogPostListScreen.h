@@ -15,7 +15,6 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"

@@ -20,7 +20,6 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/PictureMarkup.h"

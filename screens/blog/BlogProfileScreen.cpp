@@ -179,7 +179,7 @@ void CBlogProfileScreen::OpenGuestbookWriting()
 void CBlogProfileScreen::OpenContactSave()
 {
     GetScreenManager()->OpenScreen(
-        new CBlogContactFormScreen({.ownerHomeId = m_ownerHomeId, .blogId = m_ownerId}), nullptr);
+        NewScreen(SBlogContactFormOpening{.ownerHomeId = m_ownerHomeId, .blogId = m_ownerId}), nullptr);
 }
 
 void CBlogProfileScreen::OpenIeumRequest()

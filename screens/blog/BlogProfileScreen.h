@@ -14,7 +14,6 @@
 #include "screens/common/ContactPage.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"

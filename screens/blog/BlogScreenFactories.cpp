@@ -1,5 +1,6 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenFactory.h"
@@ -13,6 +14,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
+    RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();
     RegisterScreen(&CreateBlogFolderScreen);
     RegisterScreen(&CreateBlogPhotoViewerScreen);
     RegisterScreen<SBlogWriteOpening>(

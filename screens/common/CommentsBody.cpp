@@ -25,7 +25,7 @@ constexpr int kHeaderHeight = 44;
 
 CString GetMemberId()
 {
-    return ReadSettingValue(u"TidOrivoMe");
+    return ReadSettingValue(kSettingMyId);
 }
 
 } // namespace

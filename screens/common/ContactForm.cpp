@@ -241,7 +241,7 @@ void CContactForm::OnSavedAnswer(EBoxAnswer answer)
             COPYDATASTRUCT nothing{};
             SendMessageW(contacts, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&nothing));
         } else {
-            LaunchPiloContact(ReadSettingValue(u"TidOrivoMe").GetString());
+            LaunchPiloContact(ReadSettingValue(kSettingMyId).GetString());
         }
     }
     GetScreenManager()->GoBack(0, nullptr);

@@ -11,7 +11,7 @@
 
 bool CContentScreen::IsOwnPage() const
 {
-    return m_ownerId == ReadSettingValue(u"TidOrivoMe");
+    return m_ownerId == ReadSettingValue(kSettingMyId);
 }
 
 void CContentScreen::SetOwner(const CString& id, const CString& name)

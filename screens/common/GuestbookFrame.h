@@ -28,7 +28,6 @@
 #include "ui/IdPair.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
-#include "ui/MessageBox.h"
 #include "ui/PageNavigator.h"
 #include "ui/Palette.h"
 #include "ui/ReplyRow.h"
@@ -224,7 +223,7 @@ protected:
     }
     bool IsDeletableBy(const CString& writerId) const
     {
-        return IsOwnGuestbook() || writerId == ReadSettingValue(u"TidOrivoMe");
+        return IsOwnGuestbook() || writerId == ReadSettingValue(kSettingMyId);
     }
     std::vector<CEntryListPanel*> GetGroups() const
     {

@@ -17,7 +17,7 @@ const SLogoutTexts* g_asked = nullptr;
 
 void ForgetAutomaticLogin()
 {
-    CSettingsStore::GetInstance()->SetValue(u"AutoLoginOrivo", u"False", 1);
+    CSettingsStore::GetInstance()->SetValue(kSettingAutoLogin, u"False", 1);
 }
 
 void StartOver()

@@ -32,17 +32,17 @@ void OpenHomePage(const CString& memberId, EHomeKind kind, EScreenPlace place)
 
 void OpenOwnMainHome(EHomeKind homeKind, EBlogHomeKind blogKind, EScreenPlace place, int backValue)
 {
-    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(kSettingMyBlogId);
     if (!blogId.IsEmpty()) {
         OpenBlogHome(blogId, blogKind, place, backValue);
     } else {
-        OpenHomePage(ReadSettingValue(u"TidOrivoMe"), homeKind, place);
+        OpenHomePage(ReadSettingValue(kSettingMyId), homeKind, place);
     }
 }
 
 void OpenOwnHomePage(EHomeKind kind, EScreenPlace place)
 {
-    OpenHomePage(ReadSettingValue(u"TidOrivoMe"), kind, place);
+    OpenHomePage(ReadSettingValue(kSettingMyId), kind, place);
 }
 
 void OpenMainHomeOf(const CString& mainId, EHomeKind homeKind, EBlogHomeKind blogKind)
@@ -61,6 +61,6 @@ void OpenHomePageOf(const CString& memberId, EHomeKind kind)
 
 bool IsMembersMainHome(const CString& id)
 {
-    const CString blogHome = ReadSettingValue(u"TidBlogMe");
-    return id == (blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome);
+    const CString blogHome = ReadSettingValue(kSettingMyBlogId);
+    return id == (blogHome.IsEmpty() ? ReadSettingValue(kSettingMyId) : blogHome);
 }

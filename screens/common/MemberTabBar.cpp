@@ -39,7 +39,7 @@ void AddTab(CTabBar& bar, STabImages images)
 
 STabImages OwnHomeImages(const SMemberTabBar& bar, bool ownPage)
 {
-    const bool blog = bar.ownHome == EOwnHomeTab::MainHome && !ReadSettingValue(u"TidBlogMe").IsEmpty();
+    const bool blog = bar.ownHome == EOwnHomeTab::MainHome && !ReadSettingValue(kSettingMyBlogId).IsEmpty();
     const STabImages images = blog ? kBlogHomeTab : kHomePageTab;
     return bar.ownHomePressedOnOwnPage && ownPage ? Pressed(images) : images;
 }
@@ -102,7 +102,7 @@ void RunMemberTab(int tab, const SMemberTabBar& bar, IMemberTabHost& host)
         OpenFriendList();
         break;
     case ETabAction::UploadTool:
-        OfferSnapUpload(ReadSettingValue(u"TidOrivoMe"));
+        OfferSnapUpload(ReadSettingValue(kSettingMyId));
         break;
     case ETabAction::ScreensOwn:
         host.OnOwnTab(tab);

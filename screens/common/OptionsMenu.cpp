@@ -42,7 +42,7 @@ void COptionsMenu::Add(const CString& text, std::function<void()> chosen)
 void COptionsMenu::AddClosingEntries(const SLogoutTexts& logout, EGuideEntry guide,
                                      const char16_t* versionText)
 {
-    Add(u"  Snap 업로드", [] { ShowSnapUploadPrompt(ReadSettingValue(u"TidOrivoMe")); });
+    Add(u"  Snap 업로드", [] { ShowSnapUploadPrompt(ReadSettingValue(kSettingMyId)); });
     std::function<void()> openGuide;
     if (guide == EGuideEntry::OpensGuide) {
         openGuide = [] { OpenGuidePage(); };

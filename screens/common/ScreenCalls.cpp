@@ -53,7 +53,7 @@ bool CScreenCallsBase::SubmitCall(CApiRequest& request, AnswerTable answers, SCa
                                   EMemberKey key)
 {
     if (key == EMemberKey::Set) {
-        request.SetAuthToken(ReadSettingValue(u"AuthorityKeyOrivo").GetString());
+        request.SetAuthToken(ReadSettingValue(kSettingAuthorityKey).GetString());
     }
     m_answers = answers;
     m_hooks = std::move(hooks);

@@ -1,6 +1,8 @@
-// ReadSettingValue: a setting's text for the screens ("TidOrivoMe", "AuthorityKeyOrivo"...), empty
-// when the key is absent or there is no settings store.
+// ReadSettingValue: a setting's text for the screens (kSettingMyId, kSettingAuthorityKey...: the
+// names of shell/SettingNames.h), empty when the key is absent or there is no settings store.
 #pragma once
+
+#include "shell/SettingNames.h"
 
 #include "platform/CString.h"
 #include "platform/Types.h"

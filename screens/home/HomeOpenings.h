@@ -4,9 +4,12 @@
 // (screens/common/ScreenFactory.h): NewScreen(SContactFriendOpening{...}).
 #pragma once
 
+#include "screens/home/login/LoginData.h"
+
 #include "platform/CString.h"
 
 #include <memory>
+#include <optional>
 
 class CHomeMainResult;
 
@@ -85,3 +88,36 @@ struct SIeumSendOpening
 // it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
 struct SAlbumLaunchOpening
 {};
+// The captcha of the service's block: the block code and the address of its picture.
+struct SCaptchaOpening
+{
+    CString blockCode{};
+    CString imagePath{};
+};
+// The login form of a launch mode (LaunchModes.h); every launch opens it as its first screen,
+// without the back button.
+struct SLoginOpening
+{
+    int launchMode = 0;
+    bool backButtonShown = false;
+};
+// The login of what the member typed into the form, in the form's launch mode.
+struct SLoginProgressOpening
+{
+    int launchMode = 0;
+    CLoginData login{};
+};
+// The update check before the login, with what the member typed into the form (the check after a
+// stored-key login is the kit's SUpdateOpening).
+struct SUpdateBeforeLoginOpening
+{
+    int launchMode = 0;
+    CLoginData login{};
+};
+// The network notice after the login: without login data the member is logged in by the stored
+// key and the screen ends by letting the launch go on; with them it goes on to their login.
+struct SMobileAuthOpening
+{
+    int launchMode = 0;
+    std::optional<CLoginData> login{};
+};

@@ -145,7 +145,7 @@ TEST_P(ScreenManagerSequence, LeavesTheExpectedStacks)
                 << "going back to " << step.value;
             break;
         case EStep::Register:
-            Manager().RegisterScreen(m_pages.at(step.name), step.value);
+            Manager().RegisterReturnTarget(m_pages.at(step.name), step.value);
             break;
         case EStep::Complete:
             Manager().CompleteTransition();
@@ -526,9 +526,9 @@ TEST_F(ScreenManagerTest, RegisteringAnIdAgainReplacesItsScreen)
     Open("A");
     Open("B");
     Open("C");
-    EXPECT_EQ(Manager().RegisterScreen(m_pages.at("A"), 5), 1);
-    EXPECT_EQ(Manager().RegisterScreen(m_pages.at("B"), 6), 1);
-    EXPECT_EQ(Manager().RegisterScreen(m_pages.at("A"), 6), 0);
+    EXPECT_EQ(Manager().RegisterReturnTarget(m_pages.at("A"), 5), 1);
+    EXPECT_EQ(Manager().RegisterReturnTarget(m_pages.at("B"), 6), 1);
+    EXPECT_EQ(Manager().RegisterReturnTarget(m_pages.at("A"), 6), 0);
     EXPECT_EQ(Manager().GoBackToRegistered(6, nullptr), 1);
     Pump();
     EXPECT_EQ(Shown(), Names{"A"});

@@ -1,6 +1,8 @@
 #include "screens/home/gate/ServiceBlockedScreen.h"
 #include "screens/common/KitOpenings.h"
 
+#include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/gate/CaptchaScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -57,7 +59,8 @@ void CServiceBlockedScreen::BuildLayout()
             u"*서비스를 정상적으로 이용하려면\n아래버튼을 눌러주시기 바랍니다.", 20, m_hintStyle, kLinkBlue,
             kCentred, 9);
     AddButton(kUnlockId, RECT{130, 570, 230, 621}, kBlockConfirmImages)->m_clicked.Set([this] {
-        GetScreenManager()->OpenScreen(new CCaptchaScreen(m_blockCode, m_imagePath), nullptr);
+        GetScreenManager()->OpenScreen(
+            NewScreen(SCaptchaOpening{.blockCode = m_blockCode, .imagePath = m_imagePath}), nullptr);
     });
     AddButton(kBackId, RECT{250, 570, 350, 621}, kBackImages)->m_clicked.Set([] {
         GetScreenManager()->GoBack(0, nullptr);

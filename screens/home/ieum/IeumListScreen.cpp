@@ -130,7 +130,7 @@ void CIeumListScreen::RequestList(int page, int mode)
     m_previousMode = m_mode;
     m_listPage = m_currentPage;
     m_mode = mode;
-    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
+    m_listRequest.SetMyId(ReadSettingValue(kSettingMyId).GetString());
     m_listRequest.SetGroup(m_groupNumber.GetString());
     m_listRequest.SetPage(page);
     m_listRequest.SetKeyword(u"");
@@ -143,7 +143,7 @@ void CIeumListScreen::RequestSearch(const CString& keyword, int page)
 {
     m_previousMode = m_mode;
     m_mode = MODE_SEARCH;
-    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe").GetString());
+    m_listRequest.SetMyId(ReadSettingValue(kSettingMyId).GetString());
     m_listRequest.SetPage(page);
     m_listRequest.SetKeyword(keyword.GetString());
     m_keyword = keyword;
@@ -464,8 +464,8 @@ void CIeumListScreen::OnGroupTab(int code)
 void CIeumListScreen::ReplaceWithList(int tab, int page, int firstStripPage)
 {
     GetScreenManager()->ReplaceTopScreen(
-        new CIeumListScreen(
-            {.group = tab, .page = page, .firstStripPage = firstStripPage, .groups = m_groups}),
+        NewScreen(SIeumListOpening{
+            .group = tab, .page = page, .firstStripPage = firstStripPage, .groups = m_groups}),
         nullptr);
 }
 

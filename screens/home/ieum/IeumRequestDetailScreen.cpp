@@ -122,7 +122,7 @@ CImageButton* CIeumRequestDetailScreen::AddButton(int id, int x, int y, int widt
 void CIeumRequestDetailScreen::Send(CIeumRelationRequest& request,
                                     void (CIeumRequestDetailScreen::*answered)())
 {
-    request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    request.SetMyMemberId(ReadSettingValue(kSettingMyId).GetString());
     request.SetOtherMemberId(GetOpening().requesterId.GetString());
     request.SetChange(GetOpening().IsChange() ? 1 : 0);
     // No popup of this screen is open while the call runs; a failure's box is the kit's.

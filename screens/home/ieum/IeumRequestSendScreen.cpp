@@ -106,7 +106,7 @@ void CIeumRequestSendScreen::AddConfirmBand()
 CContainer* CIeumRequestSendScreen::AddNamesBlock(CVerticalPanel* panel)
 {
     const int b = IsConfirmMode() ? kConfirmTop : kEntryTop;
-    const CString ownName = ReadSettingValue(u"UserName");
+    const CString ownName = ReadSettingValue(kSettingUserName);
     const CString nameHint = IsConfirmMode() ? CString() : CString(u"이음 이름");
     auto* block = m_controls.Add(new CContainer);
     block->CreateAutoId(0, 0, 480, 10);
@@ -218,7 +218,7 @@ void CIeumRequestSendScreen::ReopenScreen(ESendPage page)
 // Sends the texts entered on the entry page, not what the confirm page's fields hold.
 void CIeumRequestSendScreen::SendRequest()
 {
-    m_request.SetMyMemberId(ReadSettingValue(u"TidOrivoMe").GetString());
+    m_request.SetMyMemberId(ReadSettingValue(kSettingMyId).GetString());
     m_request.SetOtherMemberId(GetOpening().targetId.GetString());
     m_request.SetRelationTo(GetOpening().relationTo.GetString());
     m_request.SetRelationFrom(GetOpening().relationFrom.GetString());

@@ -4,8 +4,8 @@
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenBox.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
-#include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
@@ -180,7 +180,8 @@ void CAboutScreen::OpenDownload()
     if (mode < 0) {
         return;
     }
-    GetScreenManager()->OpenScreen(new CUpdateScreen(mode, m_downloadUrl.GetString(), nullptr), nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SUpdateOpening{.launchMode = mode, .text = m_downloadUrl}),
+                                   nullptr);
 }
 
 CPage* CreateAboutScreen(SAboutOpening opening)

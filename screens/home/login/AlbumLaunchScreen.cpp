@@ -6,7 +6,6 @@
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
-#include "screens/home/login/LoginScreen.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -30,10 +29,8 @@ void CAlbumLaunchScreen::OnArgs(CNavArg* argument)
     screens->CompleteTransition();
     if (!m_started) {
         m_started = true;
-        screens->RegisterScreen(this, kPhotoSelectionReceiverId);
-        auto* login = new CLoginScreen(LAUNCH_CONTACTS_ALBUM);
-        login->SetBackButtonShown(0);
-        screens->OpenScreen(login, nullptr);
+        screens->RegisterReturnTarget(this, kPhotoSelectionReceiverId);
+        screens->OpenScreen(NewScreen(SLoginOpening{.launchMode = LAUNCH_CONTACTS_ALBUM}), nullptr);
         return;
     }
     m_results.Deliver(argument);

@@ -93,9 +93,9 @@ LPCWSTR CDataChargePopup::GetPassKey(int kind)
     case DATA_CHARGE_WRITE:
         return u"BillingWritePopupPass";
     case DATA_CHARGE_UPLOAD_TOOL:
-        return u"SnapAutoNetWorkPass";
+        return kSettingSnapNetworkPass;
     case DATA_CHARGE_THIS_PROGRAM:
-        return u"OrivoAutoNetWorkPass";
+        return kSettingOrivoNetworkPass;
     default:
         return nullptr;
     }

@@ -1,15 +1,13 @@
 // CLoginData: what the member typed into the login form, handed from the login screen to the
 // update check and the login progress screen. The password lives only in these records: it is
 // never written to the settings store or a log, and it is wiped when a record is cleared or
-// destroyed. It travels to the next screen as its argument: a receiver recognises it with
-// dynamic_cast and copies it.
+// destroyed. It travels to the next screen in that screen's opening (SLoginProgressOpening,
+// SUpdateBeforeLoginOpening), which copies it.
 #pragma once
-
-#include "ui/NavArg.h"
 
 #include "platform/CString.h"
 
-class CLoginData : public CNavArg
+class CLoginData
 {
 public:
     CLoginData() = default;
@@ -19,7 +17,7 @@ public:
         Assign(other);
         return *this;
     }
-    ~CLoginData() override { WipePassword(); }
+    ~CLoginData() { WipePassword(); }
 
     void Assign(const CLoginData& other)
     {

@@ -4,6 +4,7 @@
 #include "screens/common/LaunchModes.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ScreenManager.h"
@@ -244,7 +245,7 @@ void CLoginProgressScreen::OnAnswerArrived(CApiRequest& /*request*/)
 void CLoginProgressScreen::OnLoggedIn()
 {
     CSettingsStore* settings = CSettingsStore::GetInstance();
-    const CString previousMemberId = settings != nullptr ? settings->GetValue(u"TidOrivoMe") : CString();
+    const CString previousMemberId = settings != nullptr ? settings->GetValue(kSettingMyId) : CString();
     StoreLogin();
     ContinueAfterLogin(previousMemberId);
 }
@@ -263,17 +264,17 @@ void CLoginProgressScreen::StoreLogin()
         return;
     }
     const CLoginTokens& tokens = m_request.GetTokens();
-    Store(*settings, u"AuthorityKeyOrivo", tokens.auth_orivo);
-    const bool sameMember = settings->GetValue(u"TidOrivoMe") == tokens.cmn_orivo;
-    Store(*settings, u"SnapToolLoginChange", sameMember ? u"N" : u"Y");
-    Store(*settings, u"BGMLoginChange", sameMember ? kFalse : kTrue);
-    Store(*settings, u"TidOrivoMe", tokens.cmn_orivo);
-    Store(*settings, u"UserName", m_request.GetLogin().name);
-    Store(*settings, u"AutoLoginOrivo", m_loginData.AutoLogin == 1 ? kTrue : kFalse);
-    Store(*settings, u"SaveOrivoId", m_loginData.SaveId == 1 ? kTrue : kFalse);
+    Store(*settings, kSettingAuthorityKey, tokens.auth_orivo);
+    const bool sameMember = settings->GetValue(kSettingMyId) == tokens.cmn_orivo;
+    Store(*settings, kSettingSnapToolLoginChange, sameMember ? u"N" : u"Y");
+    Store(*settings, kSettingBgmLoginChange, sameMember ? kFalse : kTrue);
+    Store(*settings, kSettingMyId, tokens.cmn_orivo);
+    Store(*settings, kSettingUserName, m_request.GetLogin().name);
+    Store(*settings, kSettingAutoLogin, m_loginData.AutoLogin == 1 ? kTrue : kFalse);
+    Store(*settings, kSettingSaveId, m_loginData.SaveId == 1 ? kTrue : kFalse);
     settings->SetLoggedIn(1);
     if (m_loginData.SaveId == 1) {
-        Store(*settings, u"OrivoId", m_loginData.Id);
+        Store(*settings, kSettingSavedId, m_loginData.Id);
     }
     settings->Save();
     // The password has done its work; nothing keeps it.
@@ -285,7 +286,7 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
     CScreenManager* screens = GetScreenManager();
     switch (GetLaunchMode(m_launchMode).afterLogin) {
     case EAfterLogin::BackWithImport: {
-        const CString now = CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe");
+        const CString now = CSettingsStore::GetInstance()->GetValue(kSettingMyId);
         m_return.GoBack(1, {.left = ELoginLeft::LoggedIn,
                             .otherMember = previousMemberId.IsEmpty() || now != previousMemberId});
         break;
@@ -303,4 +304,11 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
         screens->GoBack(1, nullptr);
         break;
     }
+}
+
+CPage* CreateLoginProgressScreen(SLoginProgressOpening opening)
+{
+    auto* screen = new CLoginProgressScreen(opening.launchMode);
+    screen->SetLoginData(opening.login);
+    return screen;
 }

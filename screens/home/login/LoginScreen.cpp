@@ -2,11 +2,11 @@
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/LaunchModes.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LoginProgressScreen.h"
 #include "screens/home/login/UpdateResult.h"
-#include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/HangulKeys.h"
 #include "shell/ScreenManager.h"
@@ -75,11 +75,11 @@ void CLoginScreen::OnArgs(CNavArg* argument)
 {
     m_results.Deliver(argument);
     if (m_submitted == 0) {
-        if (ReadSettingValue(u"SaveOrivoId") == CString(kFalse)) {
+        if (ReadSettingValue(kSettingSaveId) == CString(kFalse)) {
             m_loginData.SaveId = 0;
         } else {
             m_loginData.SaveId = 1;
-            m_loginData.Id = ReadSettingValue(u"OrivoId");
+            m_loginData.Id = ReadSettingValue(kSettingSavedId);
         }
     }
     BuildForm();
@@ -98,7 +98,7 @@ void CLoginScreen::BuildForm()
         m_importTabBar.m_tabChosen.Bind(*this, &CLoginScreen::OnImportTab);
         AddChild(&m_importTabBar);
         if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
-            settings->SetValue(u"ContactIeumLogin", kFalse);
+            settings->SetValue(kSettingContactIeumLogin, kFalse);
         }
     } else {
         m_titleBar = m_controls.Add(new CTitleBar);
@@ -195,7 +195,7 @@ void CLoginScreen::FillForm()
     if (CSettingsStore* settings = CSettingsStore::GetInstance()) {
         settings->SetLoggedIn(0);
     }
-    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(kSettingAutoLogin) == CString(kTrue)) {
         m_autoLoginBox->SetChecked(1, 0);
     }
 }
@@ -246,17 +246,12 @@ void CLoginScreen::Submit()
 
 void CLoginScreen::ContinueLogin()
 {
-    CScreen* next = nullptr;
-    if (m_skipUpdate != 0) {
-        auto* progress = new CLoginProgressScreen(m_launchMode);
-        progress->SetLoginData(m_loginData);
-        next = progress;
-    } else {
-        next = new CUpdateScreen(m_launchMode, nullptr, nullptr, m_loginData);
-    }
-    // The login data stays this screen's (the progress screen reads it as its argument); the
-    // screen stays in the history below the next one.
-    GetScreenManager()->OpenScreen(next, &m_loginData);
+    // The next screen takes a copy of the login data; this screen stays in the history below it.
+    CPage* next =
+        m_skipUpdate != 0
+            ? NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData})
+            : NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = m_loginData});
+    GetScreenManager()->OpenScreen(next, nullptr);
 }
 
 void CLoginScreen::ConvertPasswordKeys()
@@ -267,4 +262,11 @@ void CLoginScreen::ConvertPasswordKeys()
         m_passwordField->SetText(converted.GetString());
         m_passwordField->Invalidate();
     }
+}
+
+CPage* CreateLoginScreen(SLoginOpening opening)
+{
+    auto* screen = new CLoginScreen(opening.launchMode);
+    screen->SetBackButtonShown(opening.backButtonShown ? 1 : 0);
+    return screen;
 }

@@ -1,12 +1,13 @@
 #include "screens/home/login/MobileAuthScreen.h"
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/DataChargePopup.h"
-#include "screens/home/login/LoginProgressScreen.h"
-#include "screens/home/login/UpdateScreen.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -98,12 +99,12 @@ LPCWSTR CMobileAuthScreen::GetPassKey(int launchMode)
     switch (launchMode) {
     case LAUNCH_CONTACTS_IMPORT:
     case LAUNCH_CONTACTS_OTHER_FIRST:
-        return u"ContactAutoNetWorkPass";
+        return kSettingContactNetworkPass;
     case LAUNCH_UPLOAD_TOOL_LOGIN:
-        return u"SnapAutoNetWorkPass";
+        return kSettingSnapNetworkPass;
     case LAUNCH_START_UP:
     case LAUNCH_NOTIFICATION:
-        return u"OrivoAutoNetWorkPass";
+        return kSettingOrivoNetworkPass;
     default:
         return nullptr;
     }
@@ -138,10 +139,10 @@ void CMobileAuthScreen::Continue()
         }
         return;
     }
-    if (ReadSettingValue(u"AutoLoginOrivo") == CString(kTrue)) {
+    if (ReadSettingValue(kSettingAutoLogin) == CString(kTrue)) {
         // The contacts application's own login passes the notice (its import flow only).
         if (m_launchMode == LAUNCH_CONTACTS_IMPORT &&
-            ReadSettingValue(u"ContactPiloonLogin") == CString(kTrue)) {
+            ReadSettingValue(kSettingContactPiloonLogin) == CString(kTrue)) {
             FinishWithoutNotice();
         } else {
             ShowNetworkNotice();
@@ -234,7 +235,7 @@ void CMobileAuthScreen::OnNoticeAnswer(EBoxAnswer answer)
 {
     const int mode = m_launchMode;
     if (answer == EBoxAnswer::Yes && (mode == LAUNCH_START_UP || mode == LAUNCH_NOTIFICATION)) {
-        WriteSetting(u"BillingPopupClose", kTrue);
+        WriteSetting(kSettingBillingPopupClosed, kTrue);
     }
     if (m_noticeOpen == 0) {
         return;
@@ -279,10 +280,11 @@ void CMobileAuthScreen::GoOnAfterNotice()
 void CMobileAuthScreen::OpenUpdateScreen()
 {
     if (m_continueByMessage != 0 || m_hasLoginData == 0) {
-        GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr), nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SUpdateOpening{.launchMode = m_launchMode}), nullptr);
         return;
     }
-    GetScreenManager()->OpenScreen(new CUpdateScreen(m_launchMode, nullptr, nullptr, m_loginData), nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = m_loginData}), nullptr);
 }
 
 void CMobileAuthScreen::OpenProgressScreen()
@@ -292,12 +294,20 @@ void CMobileAuthScreen::OpenProgressScreen()
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    auto* progress = new CLoginProgressScreen(m_launchMode);
-    progress->SetLoginData(m_loginData);
-    GetScreenManager()->OpenScreen(progress, &m_loginData);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData}), nullptr);
 }
 
 void CMobileAuthScreen::PostLaunchContinue(WPARAM wParam)
 {
     PostMessageW(CApplication::GetInstance()->GetMainWindow(), WM_LAUNCH_CONTINUE, wParam, 0);
+}
+
+CPage* CreateMobileAuthScreen(SMobileAuthOpening opening)
+{
+    auto* screen = new CMobileAuthScreen(opening.login.has_value() ? 0 : 1, opening.launchMode);
+    if (opening.login.has_value()) {
+        screen->SetLoginData(*opening.login);
+    }
+    return screen;
 }

@@ -5,14 +5,10 @@
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
-#include "screens/home/login/LoginScreen.h"
-#include "screens/home/login/MobileAuthScreen.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/DeepLink.h"
-#include "shell/HmydHomeArg.h"
-#include "shell/LaunchScreen.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
 
@@ -47,89 +43,9 @@ constexpr SAnswerRow kCheckAnswers[] = {
      .closedAnyway = &OpenStartScreen},
 };
 
-SNotificationLaunchHooks g_hooks;
-DeepLinkRouter g_router = nullptr;
-bool g_mobileAuthPending = false;
-// A deep link's screen was asked for after the key's check and has not been seen shown yet.
-bool g_linkOpening = false;
-
-// The deep link as the last start screen took it apart (OnArgs), routed once the key's check has
-// answered. The link's home page is the home factory's user value, which the navigation manager
-// keeps without owning it for the rest of the run, past the start screen that installed it.
-struct SDeepLinkState
-{
-    CString code;
-    CString argument;
-    CHmydHomeArg home;
-};
-SDeepLinkState g_deepLink;
-
-CString FirstValue(const CString& text)
-{
-    const int separator = text.Find(u';');
-    return separator < 0 ? text : text.Left(separator);
-}
-
-// The program's home factory (installed with the launch screens) with the user value given.
-void InstallHomeFactory(CNavArg* userValue)
-{
-    GetScreenManager()->SetHomeFactory(GetLaunchScreens().homeFactory, userValue);
-}
-
-// Going back past the history then leads to the home of the member the link named.
-void InstallDeepLinkHome(const CString& ownerId)
-{
-    g_deepLink.home.Clear();
-    g_deepLink.home.m_kind = NavKind(EHomeKind::DeepLink);
-    g_deepLink.home.m_ownerId = ownerId;
-    InstallHomeFactory(&g_deepLink.home);
-}
-
 void OpenStartScreen(EBoxAnswer /*answer*/)
 {
     GetScreenManager()->OpenScreenClearHistory(NewScreen(SStartOpening{}), nullptr);
-}
-
-// The member's own landing after the start: the mobile-auth screen once per start, else the news;
-// on top, or as the only screen.
-void OpenLanding(bool alone)
-{
-    CScreenManager* screens = GetScreenManager();
-    CPage* landing = g_mobileAuthPending ? new CMobileAuthScreen(1, LAUNCH_START_UP)
-                                         : NewScreen(SNotificationOpening{ENotificationKind::Landing});
-    if (alone) {
-        screens->OpenScreenClearHistory(landing, nullptr);
-    } else {
-        screens->OpenScreen(landing, nullptr);
-    }
-}
-
-// The screens at rest after a deep link's screen was asked for. A link's screen whose opening
-// failed (refused, nothing to show, no answer) leaves nothing behind it but an empty window, or
-// the start screen, which draws nothing: the member then goes on from the screen shown before the
-// link came, or else lands where a start without the link leads.
-void OnScreensAtRest()
-{
-    if (!g_linkOpening) {
-        return;
-    }
-    CScreenManager* screens = GetScreenManager();
-    CPage* bottom = screens->GetShownAt(0);
-    if (bottom != nullptr && dynamic_cast<CStartScreen*>(bottom) == nullptr) {
-        // The link's screen is shown (or a box over nothing, which leads on when it closes).
-        g_linkOpening = dynamic_cast<CScreen*>(bottom) == nullptr;
-        return;
-    }
-    if (screens->GetShownCount() > 1) {
-        return; // a box over the start screen
-    }
-    g_linkOpening = false;
-    if (bottom != nullptr && screens->GetHistoryCount() > 0) {
-        screens->GoBack(0, nullptr);
-        return;
-    }
-    InstallHomeFactory(nullptr);
-    OpenLanding(true);
 }
 
 } // namespace
@@ -137,8 +53,7 @@ void OnScreensAtRest()
 CStartScreen::CStartScreen(int autoLogin, const CString& commandLine)
     : m_autoLogin(autoLogin), m_commandLine(commandLine), m_launchLine(commandLine)
 {
-    g_mobileAuthPending = true;
-    g_linkOpening = false;
+    CStartRouting::GetInstance().BeginStart();
 }
 
 CStartScreen::~CStartScreen() = default;
@@ -153,37 +68,39 @@ void CStartScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/
 
 void CStartScreen::SetNotificationLaunchHooks(const SNotificationLaunchHooks& hooks)
 {
-    g_hooks = hooks;
+    CStartRouting::GetInstance().SetNotificationLaunchHooks(hooks);
 }
 
 void CStartScreen::SetDeepLinkRouter(DeepLinkRouter router)
 {
-    g_router = router;
+    CStartRouting::GetInstance().SetDeepLinkRouter(router);
 }
 
 bool CStartScreen::IsMobileAuthPending()
 {
-    return g_mobileAuthPending;
+    return CStartRouting::GetInstance().IsMobileAuthPending();
 }
 
 void CStartScreen::SetMobileAuthPending(bool pending)
 {
-    g_mobileAuthPending = pending;
+    CStartRouting::GetInstance().SetMobileAuthPending(pending);
 }
 
 const CString& CStartScreen::GetDeepLinkCode()
 {
-    return g_deepLink.code;
+    return CStartRouting::GetInstance().GetDeepLinkCode();
 }
 
 const CString& CStartScreen::GetDeepLinkArgument()
 {
-    return g_deepLink.argument;
+    return CStartRouting::GetInstance().GetDeepLinkArgument();
 }
 
 void CStartScreen::OnArgs(CNavArg* /*argument*/)
 {
     CScreenManager* screens = GetScreenManager();
+    CStartRouting& routing = CStartRouting::GetInstance();
+    const SNotificationLaunchHooks& hooks = routing.GetNotificationLaunchHooks();
     if (!m_commandLine.IsEmpty()) {
         const bool deepLink = m_commandLine.Left(kPrefixLength) == CString(kDeepLinkPrefix);
         if (deepLink && !CDeepLink::OpensScreen(m_commandLine)) {
@@ -194,21 +111,21 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
                 return;
             }
         } else if (deepLink) {
-            g_deepLink.code = m_commandLine.Mid(kPrefixLength, kCodeLength);
-            g_deepLink.argument = m_commandLine.GetLength() > kPrefixLength + kCodeLength
-                                      ? m_commandLine.Mid(kPrefixLength + kCodeLength)
-                                      : CString();
-        } else if (g_hooks.isQuestionPending != nullptr && g_hooks.isQuestionPending()) {
+            routing.TakeDeepLink(m_commandLine.Mid(kPrefixLength, kCodeLength),
+                                 m_commandLine.GetLength() > kPrefixLength + kCodeLength
+                                     ? m_commandLine.Mid(kPrefixLength + kCodeLength)
+                                     : CString());
+        } else if (hooks.isQuestionPending != nullptr && hooks.isQuestionPending()) {
             m_notificationTaken = 0;
         } else {
             m_notificationTaken = 1;
-            const bool parsed = g_hooks.takeCommandLine != nullptr && g_hooks.takeCommandLine(m_commandLine);
+            const bool parsed = hooks.takeCommandLine != nullptr && hooks.takeCommandLine(m_commandLine);
             m_commandLine.Empty();
             if (parsed) {
                 screens->CompleteTransition();
-                InstallHomeFactory(nullptr);
-                if (g_hooks.showConfirmation != nullptr) {
-                    g_hooks.showConfirmation();
+                routing.InstallPlainHome();
+                if (hooks.showConfirmation != nullptr) {
+                    hooks.showConfirmation();
                 }
                 return;
             }
@@ -221,7 +138,7 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
             m_notificationTaken = 0;
         }
     }
-    if (m_autoLogin != 0 && !ReadSettingValue(u"AuthorityKeyOrivo").IsEmpty()) {
+    if (m_autoLogin != 0 && !ReadSettingValue(kSettingAuthorityKey).IsEmpty()) {
         RequestLoginCheck();
         return;
     }
@@ -237,9 +154,7 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
 void CStartScreen::OpenLoginScreen()
 {
     m_loginShown = 1;
-    auto* login = new CLoginScreen(LAUNCH_START_UP);
-    login->SetBackButtonShown(0);
-    GetScreenManager()->OpenScreen(login, nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SLoginOpening{.launchMode = LAUNCH_START_UP}), nullptr);
 }
 
 void CStartScreen::RequestLoginCheck()
@@ -253,7 +168,7 @@ void CStartScreen::OnKeyChecked()
     const CString mainId = m_checkRequest.GetMainId().main_id;
     if (settings != nullptr) {
         settings->SetLoggedIn(1);
-        settings->SetValue(u"TidBlogMe", IsBlogId(mainId) ? mainId : CString());
+        settings->SetValue(kSettingMyBlogId, IsBlogId(mainId) ? mainId : CString());
     }
     if (m_autoLogin != 0) {
         EndPendingTransition(EPending::Cancel);
@@ -263,29 +178,19 @@ void CStartScreen::OnKeyChecked()
 
 void CStartScreen::OpenAfterCheck()
 {
-    CScreenManager* screens = GetScreenManager();
     if (m_commandLine.IsEmpty()) {
-        OpenLanding(false);
+        CStartRouting::GetInstance().OpenLanding(false);
         return;
     }
     if (m_notificationTaken != 0) {
         return;
     }
-    InstallDeepLinkHome(FirstValue(g_deepLink.argument));
-    g_linkOpening = true;
-    screens->SetRestCallback(&OnScreensAtRest);
-    RouteDeepLink();
+    CStartRouting::GetInstance().OpenDeepLink();
 }
 
 int CStartScreen::RouteDeepLink()
 {
-    if (g_deepLink.code.IsEmpty()) {
-        return 0;
-    }
-    if (g_router != nullptr) {
-        g_router(g_deepLink.code, g_deepLink.argument);
-    }
-    return 1;
+    return CStartRouting::GetInstance().RouteDeepLink();
 }
 
 CPage* CreateStartScreen(SStartOpening opening)

@@ -13,26 +13,12 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
+#include "screens/home/login/StartRouting.h"
 #include "ui/Screen.h"
 
 #include "service/api/MainIdRequest.h"
 
 #include "platform/CString.h"
-
-// What the start screen asks of the notification launcher, which the program installs at
-// start-up. Without hooks a notification line does not parse.
-struct SNotificationLaunchHooks
-{
-    bool (*isQuestionPending)() = nullptr;
-    // Hands the line to the launcher and parses it; false when it does not parse.
-    bool (*takeCommandLine)(const CString& line) = nullptr;
-    // Asks the member about the notification taken.
-    void (*showConfirmation)() = nullptr;
-};
-
-// Opens the target of a deep link (code and argument); 0 when the code is empty. Installed by
-// the program; without one a deep link opens nothing.
-using DeepLinkRouter = int (*)(const CString& code, const CString& argument);
 
 class CStartScreen : public CScreen
 {
@@ -49,6 +35,7 @@ public:
 
     static void SetNotificationLaunchHooks(const SNotificationLaunchHooks& hooks);
     static void SetDeepLinkRouter(DeepLinkRouter router);
+    // The routing state of the run (CStartRouting), which outlives every start screen.
     // Set by every start screen; cleared by the mobile-auth screen when its answer arrives.
     static bool IsMobileAuthPending();
     static void SetMobileAuthPending(bool pending);

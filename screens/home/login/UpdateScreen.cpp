@@ -4,7 +4,8 @@
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
-#include "screens/home/login/LoginProgressScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/NoticePanel.h"
 #include "shell/Application.h"
 #include "shell/ProgramLaunch.h"
@@ -99,7 +100,7 @@ constexpr SAnswerRow kDownloadAnswers[] = {
 
 } // namespace
 
-CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, void* /*object*/, std::optional<CLoginData> login)
+CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, std::optional<CLoginData> login)
     : m_launchMode(launchMode), m_text(text != nullptr ? text : u"")
 {
     if (login.has_value()) {
@@ -239,12 +240,11 @@ void CUpdateScreen::StartUploadTool()
 
 void CUpdateScreen::OpenProgressScreen(bool inPlaceOfThis)
 {
-    auto* progress = new CLoginProgressScreen(m_launchMode);
-    progress->SetLoginData(m_loginData);
+    CPage* progress = NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData});
     if (inPlaceOfThis) {
-        GetScreenManager()->ReplaceTopScreen(progress, &m_loginData);
+        GetScreenManager()->ReplaceTopScreen(progress, nullptr);
     } else {
-        GetScreenManager()->OpenScreen(progress, &m_loginData);
+        GetScreenManager()->OpenScreen(progress, nullptr);
     }
 }
 
@@ -462,5 +462,10 @@ void CUpdateScreen::OpenPackage()
 
 CPage* CreateUpdateScreen(SUpdateOpening opening)
 {
-    return new CUpdateScreen(opening.launchMode, opening.text.GetString(), nullptr);
+    return new CUpdateScreen(opening.launchMode, opening.text.GetString());
+}
+
+CPage* CreateUpdateBeforeLoginScreen(SUpdateBeforeLoginOpening opening)
+{
+    return new CUpdateScreen(opening.launchMode, nullptr, opening.login);
 }

@@ -44,9 +44,9 @@ public:
     static constexpr UINT kDownloadStartTimerBase = 771200;
     static constexpr UINT kDownloadStartDelay = 1;
 
-    // The text is the member id (mode 0) or the download address (modes 2 to 4); the object is
-    // not read. The login is what the member typed in the form, when the check runs before it.
-    CUpdateScreen(int launchMode, LPCWSTR text, void* object, std::optional<CLoginData> login = std::nullopt);
+    // The text is the member id (mode 0) or the download address (modes 2 to 4). The login is what
+    // the member typed in the form, when the check runs before it.
+    CUpdateScreen(int launchMode, LPCWSTR text, std::optional<CLoginData> login = std::nullopt);
     ~CUpdateScreen() override;
 
     void Release() override;

@@ -202,7 +202,9 @@ CGuestbookNewsScreen::CGuestbookNewsScreen()
     : CGuestbookNewsScreen(SGuestbookNewsOpening{.year = CurrentYear()})
 {}
 
-CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening) : CTypedOpening(opening)
+CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening)
+    : CTypedOpening(opening.year != 0 ? opening
+                                      : SGuestbookNewsOpening{.year = CurrentYear(), .page = opening.page})
 {}
 
 CGuestbookNewsScreen::~CGuestbookNewsScreen()
@@ -212,9 +214,9 @@ CGuestbookNewsScreen::~CGuestbookNewsScreen()
 
 void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
 {
-    m_visitState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"visit");
+    m_visitState.SetMember(ReadSettingValue(kSettingMyId), u"visit");
     m_visitState.Load();
-    m_blogMode = ReadSettingValue(u"TidBlogMe").IsEmpty() ? 0 : 1;
+    m_blogMode = ReadSettingValue(kSettingMyBlogId).IsEmpty() ? 0 : 1;
     if (const SGuestbookNewsOpening* opening = TakeOpening()) {
         m_year = opening->year;
         m_page = opening->page;
@@ -251,7 +253,7 @@ void CGuestbookNewsScreen::RequestList()
     if (m_blogMode != 0) {
         CString page;
         page.Format(u"%d", m_page + 1);
-        m_blogListRequest.SetOwnerId(ReadSettingValue(u"TidBlogMe"));
+        m_blogListRequest.SetOwnerId(ReadSettingValue(kSettingMyBlogId));
         m_blogListRequest.SetGuestbookNo(year);
         m_blogListRequest.SetPage(page);
         m_blogListRequest.SetPerPage(u"9");
@@ -260,7 +262,7 @@ void CGuestbookNewsScreen::RequestList()
         m_calls.Submit(m_blogListRequest, kBlogListAnswers, &CGuestbookNewsScreen::OnList);
         return;
     }
-    m_listRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetOwnerId(ReadSettingValue(kSettingMyId));
     m_listRequest.SetYear(year);
     m_listRequest.SetPage(m_page + 1);
     m_calls.Submit(m_listRequest, kListAnswers, &CGuestbookNewsScreen::OnList);
@@ -289,7 +291,7 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
         RequestList();
         return;
     }
-    m_replyRequest.SetOwnerId(ReadSettingValue(u"TidOrivoMe"));
+    m_replyRequest.SetOwnerId(ReadSettingValue(kSettingMyId));
     m_replyRequest.SetYear(entry->write_dt.Left(4));
     m_replyRequest.SetEntryNo(entry->item_seq);
     m_replyRequest.SetText(text);
@@ -307,7 +309,7 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
         RequestList();
         return;
     }
-    const CString blogId = ReadSettingValue(u"TidBlogMe");
+    const CString blogId = ReadSettingValue(kSettingMyBlogId);
     CString secretText;
     secretText.Format(u"%d", secret);
     m_blogReplyRequest.SetOwnerId(blogId);
@@ -352,7 +354,7 @@ void CGuestbookNewsScreen::OnReplied(EAnswerStep step)
     // asked for again when the member comes back, not now: its answer would come while the
     // guestbook opens over this screen.
     GetScreenManager()->CompleteTransition();
-    OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? u"TidBlogMe" : u"TidOrivoMe"), CString(),
+    OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? kSettingMyBlogId : kSettingMyId), CString(),
                     m_blogMode != 0);
 }
 
@@ -493,8 +495,8 @@ std::function<void(CPageChoice)> CGuestbookNewsScreen::PageChoice()
 void CGuestbookNewsScreen::OpenPage(const CPageChoice& choice)
 {
     GetScreenManager()->ReplaceTopScreen(
-        new CGuestbookNewsScreen({.year = choice.yearFlag != 0 ? choice.year : m_year,
-                                  .page = choice.yearFlag != 0 ? 0 : choice.page}),
+        NewScreen(SGuestbookNewsOpening{.year = choice.yearFlag != 0 ? choice.year : m_year,
+                                        .page = choice.yearFlag != 0 ? 0 : choice.page}),
         nullptr);
 }
 

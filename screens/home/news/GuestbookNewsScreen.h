@@ -34,7 +34,7 @@ class CVerticalPanel;
 // The page of a year the guestbook news shows (the screen opens its own pages in its place).
 struct SGuestbookNewsOpening
 {
-    int year = 0;
+    int year = 0; // 0: the current year
     int page = 0; // 0-based
 };
 

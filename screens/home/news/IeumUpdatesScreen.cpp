@@ -227,7 +227,7 @@ void CIeumUpdatesScreen::ShowAgain()
 
 void CIeumUpdatesScreen::RequestList()
 {
-    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_listRequest.SetPage(m_listPage + 1);
     m_calls.Submit(m_listRequest, kListAnswers, &CIeumUpdatesScreen::OnFriendPage);
 }
@@ -505,12 +505,12 @@ void CIeumUpdatesScreen::PickFriend(int position)
 
 void CIeumUpdatesScreen::ReplaceWith(EIeumUpdatesMode mode)
 {
-    GetScreenManager()->ReplaceTopScreen(new CIeumUpdatesScreen({.mode = mode,
-                                                                 .ieumId = m_ieumId,
-                                                                 .listPage = m_listPage,
-                                                                 .detailPage = m_detailPage,
-                                                                 .selectedIndex = m_selectedIndex,
-                                                                 .friends = m_friends}),
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SIeumUpdatesOpening{.mode = mode,
+                                                                       .ieumId = m_ieumId,
+                                                                       .listPage = m_listPage,
+                                                                       .detailPage = m_detailPage,
+                                                                       .selectedIndex = m_selectedIndex,
+                                                                       .friends = m_friends}),
                                          nullptr);
 }
 

@@ -119,14 +119,14 @@ bool CNewCommentsScreen::IsReplyItem(const CCommentUpdateItem& item, int categor
 
 void CNewCommentsScreen::OnArgs(CNavArg* /*argument*/)
 {
-    m_updateState.SetMember(ReadSettingValue(u"TidOrivoMe"), u"update");
+    m_updateState.SetMember(ReadSettingValue(kSettingMyId), u"update");
     m_updateState.Load();
     RequestList();
 }
 
 void CNewCommentsScreen::RequestList()
 {
-    m_listRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_listRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_listRequest.SetPage(m_page + 1);
     m_calls.Submit(m_listRequest, kListAnswers, &CNewCommentsScreen::OnList);
 }
@@ -192,7 +192,7 @@ void CNewCommentsScreen::BuildComments(int count)
 
     const RECT view{0, kListTop, GetWidth(), kListTop + GetPageHeight(*this) - kListBottomSpace};
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, view);
-    const CString ownBlogId = ReadSettingValue(u"TidBlogMe");
+    const CString ownBlogId = ReadSettingValue(kSettingMyBlogId);
     CCommentListPanel* group = nullptr;
     CString day;
     int groupId = ID_FIRST_GROUP;
@@ -236,7 +236,7 @@ void CNewCommentsScreen::BuildComments(int count)
 
 void CNewCommentsScreen::OpenPage(int page)
 {
-    GetScreenManager()->ReplaceTopScreen(new CNewCommentsScreen({.page = page}), nullptr);
+    GetScreenManager()->ReplaceTopScreen(NewScreen(SNewCommentsOpening{.page = page}), nullptr);
 }
 
 void CNewCommentsScreen::OpenComment(int index)
@@ -247,7 +247,7 @@ void CNewCommentsScreen::OpenComment(int index)
     }
     m_currentItem = index;
     const CCommentUpdateItem& item = comments[index];
-    switch (GetCategory(item, ReadSettingValue(u"TidBlogMe"))) {
+    switch (GetCategory(item, ReadSettingValue(kSettingMyBlogId))) {
     case 1:
     case 2:
         m_askedMemberId = item.comment_home_id;

@@ -2,6 +2,7 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
@@ -45,17 +46,17 @@ int ReadServiceCode(const CString& text)
 
 void OpenGuestbookNewsScreen()
 {
-    OpenAsOnlyScreen(new CGuestbookNewsScreen);
+    OpenAsOnlyScreen(NewScreen(SGuestbookNewsOpening{}));
 }
 
 void OpenNewCommentsScreen()
 {
-    OpenAsOnlyScreen(new CNewCommentsScreen);
+    OpenAsOnlyScreen(NewScreen(SNewCommentsOpening{}));
 }
 
 void OpenIeumUpdatesScreen()
 {
-    OpenAsOnlyScreen(new CIeumUpdatesScreen);
+    OpenAsOnlyScreen(NewScreen(SIeumUpdatesOpening{}));
 }
 
 void OpenNewsMenuTarget(int code, int current)

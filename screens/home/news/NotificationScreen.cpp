@@ -81,8 +81,8 @@ CString FormatNumber(int value)
 // The new guestbook entries of the member's main home: the blog's when it is the blog.
 int GuestbookCount(const CIntroResult& summary)
 {
-    return ReadSettingValue(u"TidBlogMe").IsEmpty() ? summary.update_visitbook_total_cnt
-                                                    : summary.update_blog_visitbook_total_cnt;
+    return ReadSettingValue(kSettingMyBlogId).IsEmpty() ? summary.update_visitbook_total_cnt
+                                                        : summary.update_blog_visitbook_total_cnt;
 }
 
 } // namespace
@@ -103,7 +103,7 @@ void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
         // Its bars are there even when the news do not come: the member goes on from them.
         BuildFrame();
     }
-    m_summaryRequest.SetMyId(ReadSettingValue(u"TidOrivoMe"));
+    m_summaryRequest.SetMyId(ReadSettingValue(kSettingMyId));
     m_calls.Submit(m_summaryRequest, landing ? AnswerTable(kLandingAnswers) : AnswerTable(kAnswers),
                    &CNotificationScreen::OnSummary);
 }
@@ -167,8 +167,8 @@ void CNotificationScreen::CollectBirthdays()
     for (int i = 0; i < count; ++i) {
         const CIntroBirthdayItem& item = summary.birthdays[i];
         if (item.birthday_ieum_d_day == 0) {
-            m_birthdays.Add(SStringQuad{item.birthday_ieum_id, item.birthday_ieum_name,
-                                        item.birthday_ieum_r_name, item.birthday_ieum_door_img});
+            m_birthdays.Add(SBirthdayFriend{item.birthday_ieum_id, item.birthday_ieum_name,
+                                            item.birthday_ieum_r_name, item.birthday_ieum_door_img});
         }
     }
 }
@@ -311,7 +311,7 @@ void CNotificationScreen::OnBirthdayRow(int index, ENotifyPostCode part)
     if (index < 0 || index >= m_birthdays.GetSize()) {
         return;
     }
-    const SStringQuad& birthday = m_birthdays[index];
+    const SBirthdayFriend& birthday = m_birthdays[index];
     if (part == NOTIFYPOST_ACTION) {
         OpenBirthdayGuestbook(birthday.memberId, birthday.name);
     } else {

@@ -29,7 +29,7 @@ class CNotifyPostRow;
 class CVerticalPanel;
 
 // A friend whose birthday is today, from the summary.
-struct SStringQuad
+struct SBirthdayFriend
 {
     CString memberId;
     CString name;
@@ -77,7 +77,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void Release() override;
 
-    const CSimpleArray<SStringQuad>& GetBirthdays() const { return m_birthdays; }
+    const CSimpleArray<SBirthdayFriend>& GetBirthdays() const { return m_birthdays; }
 
 private:
     // The summary builds the page; the blog's main page opens the birthday friend's blog guestbook.
@@ -108,7 +108,7 @@ private:
     void OnBirthdayRow(int index, ENotifyPostCode part);
 
     CControlList m_controls; // owned: every control of the page
-    CSimpleArray<SStringQuad> m_birthdays;
+    CSimpleArray<SBirthdayFriend> m_birthdays;
     CString m_blogId;
     CString m_blogName;
     CIntroRequest m_summaryRequest;

@@ -171,7 +171,7 @@ void CContactFriendScreen::OnOwnTab(int /*tab*/)
 
 void CContactFriendScreen::ShowMenu()
 {
-    const bool ownPage = m_ownerId == ReadSettingValue(u"TidOrivoMe");
+    const bool ownPage = m_ownerId == ReadSettingValue(kSettingMyId);
     const CString name = ownPage ? CString(u"내") : m_profile.profile_name;
     m_menu.Clear();
     m_menu.Add(u"  " + name + u" 홈뜰 홈", [this] { OpenOwnerHome(); });

@@ -61,7 +61,7 @@ CString CHomeChoiceScreen::GetInfoText() const
 bool CHomeChoiceScreen::IsOwnPage() const
 {
     const bool blogId = IsBlogId(m_personId);
-    return m_personId == ReadSettingValue(blogId ? u"TidBlogMe" : u"TidOrivoMe");
+    return m_personId == ReadSettingValue(blogId ? kSettingMyBlogId : kSettingMyId);
 }
 
 void CHomeChoiceScreen::BuildPage()

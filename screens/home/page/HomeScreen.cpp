@@ -93,8 +93,8 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
     case EHomeKind::FromContact:
         m_ownerId = home.ownerId;
         if (m_ownerId.IsEmpty()) {
-            const CString blogHome = ReadSettingValue(u"TidBlogMe");
-            m_ownerId = blogHome.IsEmpty() ? ReadSettingValue(u"TidOrivoMe") : blogHome;
+            const CString blogHome = ReadSettingValue(kSettingMyBlogId);
+            m_ownerId = blogHome.IsEmpty() ? ReadSettingValue(kSettingMyId) : blogHome;
         }
         break;
     case EHomeKind::FromIeumUpdates:
@@ -279,7 +279,7 @@ void CHomeScreen::OnRowCommand(int row)
 
 void CHomeScreen::OnOwnTab(int /*tab*/)
 {
-    const CString me = ReadSettingValue(u"TidOrivoMe");
+    const CString me = ReadSettingValue(kSettingMyId);
     if (m_ownerId != me) {
         RequestMainId(me);
     }

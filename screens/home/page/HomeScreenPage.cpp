@@ -242,7 +242,7 @@ void CHomeScreen::AddMenuBlock(const CContainer& profile)
     const int newCounts[] = {data.new_visitbook_cnt, data.new_diary_cnt, data.new_photo_cnt};
     const int totals[] = {data.total_visitbook_cnt, data.total_diary_cnt, data.total_photo_cnt};
     const int openCount = static_cast<int>(std::count(std::begin(open), std::end(open), 1));
-    const bool otherMember = m_ownerId != ReadSettingValue(u"TidOrivoMe");
+    const bool otherMember = m_ownerId != ReadSettingValue(kSettingMyId);
     if (!otherMember && openCount == 0) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "screens/writing/compose/TouchContentScreen.h"
 
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/WritingScreenFactories.h"
 
@@ -57,7 +58,7 @@ void CTouchContentScreen::BuildPage()
     // The right button makes the content again in a new, empty compose view.
     SetBackTitleActions(*m_titleBar, [] {
         GetScreenManager()->OpenScreen(
-            new CComposeViewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
+            NewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
     });
     AddChild(m_titleBar);
 

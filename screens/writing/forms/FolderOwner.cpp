@@ -4,5 +4,5 @@
 
 bool IsOwnFolder(const CString& ownerId)
 {
-    return ownerId == CSettingsStore::GetInstance()->GetValue(CString(u"TidOrivoMe"));
+    return ownerId == CSettingsStore::GetInstance()->GetValue(CString(kSettingMyId));
 }

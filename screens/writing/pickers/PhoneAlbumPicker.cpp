@@ -61,7 +61,7 @@ void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
 {
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum && m_depth == 0) {
         // The first picker of a photo-album pick takes the selection the photo detail screen saves.
-        GetScreenManager()->RegisterScreen(this, kPhotoSelectionReceiverId);
+        GetScreenManager()->RegisterReturnTarget(this, kPhotoSelectionReceiverId);
     }
     // The folder came with the opening; a saved selection leaves the picker instead of listing it.
     if (TakeOpening() == nullptr && m_results.Deliver(argument)) {

@@ -5,6 +5,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
 #include "ui/ScreenHost.h"
 
 #include "support/Printers.h"
@@ -88,7 +89,7 @@ struct SPickerSource
 {
     const char* name;
     const SMember* member;
-    int mode;
+    ELaunchPhotoSource mode;
     const char16_t* owner;
     const char* path;
 };
@@ -117,10 +118,10 @@ TEST_P(AlbumLaunchPickerFailures, GoBackOneScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, AlbumLaunchPickerFailures,
-                         testing::Values(SPickerSource{"album", &kMinji, CPhotoFolderPickerScreen::kModeAlbum,
-                                                       u"minji", "hmyd.svc/minji/photo/folder/list"},
-                                         SPickerSource{"blog", &kJunho, CPhotoFolderPickerScreen::kModeBlog,
-                                                       u"ajunho", "blog.svc/ajunho/board/lmenu/list"}),
+                         testing::Values(SPickerSource{"album", &kMinji, ELaunchPhotoSource::Album, u"minji",
+                                                       "hmyd.svc/minji/photo/folder/list"},
+                                         SPickerSource{"blog", &kJunho, ELaunchPhotoSource::Blog, u"ajunho",
+                                                       "blog.svc/ajunho/board/lmenu/list"}),
                          [](const testing::TestParamInfo<SPickerSource>& row) {
                              return std::string(row.param.name);
                          });
@@ -131,7 +132,7 @@ TEST_F(AlbumLaunchFailures, ARefusedReloadGoesBackToThePickerAgain)
 {
     BeginLaunch(kMinji);
     OpenEntryPlace();
-    CPhotoFolderPickerScreen* picker = OpenPicker(CPhotoFolderPickerScreen::kModeAlbum, u"minji");
+    CPhotoFolderPickerScreen* picker = OpenPicker(ELaunchPhotoSource::Album, u"minji");
     ASSERT_NE(picker, nullptr);
     Tap(Row(u"제주 여행"));
     ASSERT_TRUE(WaitForScreen(u"CPhotoListScreen"));
@@ -169,10 +170,11 @@ TEST_F(AlbumLaunchFailures, TheAlbumPage)
     BeginLaunch(kMinji);
     std::vector<std::string> keep;
     const auto open = [this] {
-        Manager().OpenScreen(
-            new CPhotoListScreen(CPhotoListScreen::kModeAlbum,
-                                 {.ownerId = u"minji", .folderNo = u"1", .name = u"제주 여행"}),
-            nullptr);
+        Manager().OpenScreen(new CPhotoListScreen({.source = ELaunchPhotoSource::Album,
+                                                   .ownerId = u"minji",
+                                                   .folderNo = u"1",
+                                                   .name = u"제주 여행"}),
+                             nullptr);
     };
     RunRows(callrecords::WithFaultPath(kListRows, "hmyd.svc/minji/photo/folder/1", keep), open);
     EXPECT_EQ(TopPage(), m_caller);
@@ -185,7 +187,8 @@ TEST_F(AlbumLaunchFailures, TheBlogPage)
     std::vector<std::string> keep;
     const auto open = [this] {
         Manager().OpenScreen(
-            new CPhotoListScreen(CPhotoListScreen::kModeBlog, {.menuNo = u"3", .name = u"일상 이야기"}),
+            new CPhotoListScreen(
+                {.source = ELaunchPhotoSource::Blog, .menuNo = u"3", .name = u"일상 이야기"}),
             nullptr);
     };
     RunRows(callrecords::WithFaultPath(kListRows, "blog.svc/ajunho/board/thumbnail", keep), open);
@@ -224,9 +227,10 @@ TEST_F(AlbumLaunchFailures, ABlogPageWithoutPicturesSaysSoAfterItsCall)
 {
     BeginLaunch(kJunho);
     // A page past the menu's pictures: answered, but with none on it.
-    Manager().OpenScreen(new CPhotoListScreen(CPhotoListScreen::kModeBlog,
-                                              {.menuNo = u"3", .name = u"일상 이야기", .page = 99}),
-                         nullptr);
+    Manager().OpenScreen(
+        new CPhotoListScreen(
+            {.source = ELaunchPhotoSource::Blog, .menuNo = u"3", .name = u"일상 이야기", .page = 99}),
+        nullptr);
     ASSERT_TRUE(WaitForRequests());
     Pump();
     EXPECT_EQ(Box(), nullptr);

@@ -31,28 +31,30 @@ protected:
         m_caller = new CResultReceiverPage;
         m_caller->Keep<SPhotoPath>();
         ASSERT_TRUE(OpenAndSettle(m_caller, nullptr));
-        Manager().RegisterScreen(m_caller, kPhotoSelectionReceiverId);
+        Manager().RegisterReturnTarget(m_caller, kPhotoSelectionReceiverId);
     }
     // The picker of the member's album (or blog) once its folders are shown.
-    CPhotoFolderPickerScreen* OpenPicker(int mode, const char16_t* ownerId)
+    CPhotoFolderPickerScreen* OpenPicker(ELaunchPhotoSource mode, const char16_t* ownerId)
     {
         EXPECT_TRUE(OpenAndSettle(new CPhotoFolderPickerScreen(mode, ownerId), nullptr));
         return dynamic_cast<CPhotoFolderPickerScreen*>(TopPage());
     }
     CPhotoListScreen* OpenAlbumList(const char16_t* folderNo, const char16_t* folderName, int page = 1)
     {
-        EXPECT_TRUE(
-            OpenAndSettle(new CPhotoListScreen(
-                              CPhotoListScreen::kModeAlbum,
-                              {.ownerId = u"minji", .folderNo = folderNo, .name = folderName, .page = page}),
-                          nullptr));
+        EXPECT_TRUE(OpenAndSettle(new CPhotoListScreen({.source = ELaunchPhotoSource::Album,
+                                                        .ownerId = u"minji",
+                                                        .folderNo = folderNo,
+                                                        .name = folderName,
+                                                        .page = page}),
+                                  nullptr));
         return List();
     }
     CPhotoListScreen* OpenBlogList(const char16_t* menuNo, const char16_t* menuName, int page = 1)
     {
-        EXPECT_TRUE(OpenAndSettle(new CPhotoListScreen(CPhotoListScreen::kModeBlog,
-                                                       {.menuNo = menuNo, .name = menuName, .page = page}),
-                                  nullptr));
+        EXPECT_TRUE(OpenAndSettle(
+            new CPhotoListScreen(
+                {.source = ELaunchPhotoSource::Blog, .menuNo = menuNo, .name = menuName, .page = page}),
+            nullptr));
         return List();
     }
     CPhotoListScreen* List() { return dynamic_cast<CPhotoListScreen*>(TopPage()); }

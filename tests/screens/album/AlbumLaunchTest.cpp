@@ -5,6 +5,7 @@
 #include "AlbumLaunchFixture.h"
 
 #include "screens/album/AlbumOpenings.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/NavKinds.h"
 #include "ui/PageNavigator.h"
@@ -27,7 +28,7 @@ struct SEntryRow
 {
     const char* name;
     const SMember* member;
-    int mode;
+    ELaunchPhotoSource mode;
     const char16_t* owner;
     const char16_t* blogSetting;
     const char* foldersCall;
@@ -57,20 +58,21 @@ TEST_P(AlbumEntryRouting, ReplacesItselfByThePickerOfTheMainHome)
     EXPECT_EQ(m_caller->GetLast()->argumentClass, nullptr); // no picture
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, AlbumEntryRouting,
-    testing::Values(SEntryRow{"homePage", &kMinji, CPhotoFolderPickerScreen::kModeAlbum, u"minji", u"",
-                              "GET /hmyd.svc/minji/photo/folder/list"},
-                    SEntryRow{"blog", &kJunho, CPhotoFolderPickerScreen::kModeBlog, u"ajunho", u"ajunho",
-                              "GET /blog.svc/ajunho/board/lmenu/list"}),
-    [](const testing::TestParamInfo<SEntryRow>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, AlbumEntryRouting,
+                         testing::Values(SEntryRow{"homePage", &kMinji, ELaunchPhotoSource::Album, u"minji",
+                                                   u"", "GET /hmyd.svc/minji/photo/folder/list"},
+                                         SEntryRow{"blog", &kJunho, ELaunchPhotoSource::Blog, u"ajunho",
+                                                   u"ajunho", "GET /blog.svc/ajunho/board/lmenu/list"}),
+                         [](const testing::TestParamInfo<SEntryRow>& row) {
+                             return std::string(row.param.name);
+                         });
 
 // The picker's page of either source.
 struct SPickerRow
 {
     const char* name;
     const SMember* member;
-    int mode;
+    ELaunchPhotoSource mode;
     const char16_t* owner;
     Lines page;
     std::vector<const char16_t*> rows;
@@ -91,7 +93,7 @@ TEST_P(AlbumPickerPages, ShowTheFoldersUnderThePrompt)
     }
     EXPECT_EQ(page, row.page);
     EXPECT_EQ(TitleBar()->m_title.m_text,
-              CString(row.mode == CPhotoFolderPickerScreen::kModeBlog ? u"오리보 블로그" : u"홈뜰 사진첩"));
+              CString(row.mode == ELaunchPhotoSource::Blog ? u"오리보 블로그" : u"홈뜰 사진첩"));
     for (const char16_t* name : row.rows) {
         EXPECT_NE(Row(name), nullptr) << platform::utf8::FromWideLossy(name);
     }
@@ -101,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, AlbumPickerPages,
     testing::Values(SPickerRow{"album",
                                &kMinji,
-                               CPhotoFolderPickerScreen::kModeAlbum,
+                               ELaunchPhotoSource::Album,
                                u"minji",
                                {"CTitleBar 1 (0,0,480,72) \"\" #0", "CLabel auto (0,72,480,147) \"\" #260",
                                 "CLabel 2 (0,72,480,147) \"사진 보기 할 폴더를 선택해 주세요.\" #0",
@@ -109,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {u"전체보기", u"제주 여행", u"일상"}},
                     SPickerRow{"blog",
                                &kJunho,
-                               CPhotoFolderPickerScreen::kModeBlog,
+                               ELaunchPhotoSource::Blog,
                                u"ajunho",
                                {"CTitleBar 1 (0,0,480,72) \"\" #0", "CLabel auto (0,72,480,147) \"\" #260",
                                 "CLabel 2 (0,72,480,147) \"사진 보기 할 폴더를 선택해 주세요.\" #0",
@@ -120,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AlbumLaunch, AFolderOpensItsPhotosAndOneWithoutPhotosIsRefusedBeforeAnyCall)
 {
     BeginLaunch(kHyunwoo);
-    CPhotoFolderPickerScreen* picker = OpenPicker(CPhotoFolderPickerScreen::kModeAlbum, u"hyunwoo");
+    CPhotoFolderPickerScreen* picker = OpenPicker(ELaunchPhotoSource::Album, u"hyunwoo");
     ASSERT_NE(picker, nullptr);
     const std::size_t before = ServiceCalls().size();
     Tap(Row(u"사진첩"));
@@ -137,7 +139,7 @@ struct SOpenRow
 {
     const char* name;
     const SMember* member;
-    int mode;
+    ELaunchPhotoSource mode;
     const char16_t* owner;
     const char16_t* row;
     const char* call;
@@ -167,12 +169,11 @@ TEST_P(AlbumPickerOpens, ThePhotoListOfTheTappedRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, AlbumPickerOpens,
-    testing::Values(SOpenRow{"folder", &kMinji, CPhotoFolderPickerScreen::kModeAlbum, u"minji", u"제주 여행",
+    testing::Values(SOpenRow{"folder", &kMinji, ELaunchPhotoSource::Album, u"minji", u"제주 여행",
                              "GET /hmyd.svc/minji/photo/folder/1?page=1", u"제주 여행 (8)"},
-                    SOpenRow{"everyPhoto", &kMinji, CPhotoFolderPickerScreen::kModeAlbum, u"minji",
-                             u"전체보기", "GET /hmyd.svc/minji/photo?page=1", u"전체보기 (20)"},
-                    SOpenRow{"blogMenu", &kJunho, CPhotoFolderPickerScreen::kModeBlog, u"ajunho",
-                             u"일상 이야기",
+                    SOpenRow{"everyPhoto", &kMinji, ELaunchPhotoSource::Album, u"minji", u"전체보기",
+                             "GET /hmyd.svc/minji/photo?page=1", u"전체보기 (20)"},
+                    SOpenRow{"blogMenu", &kJunho, ELaunchPhotoSource::Blog, u"ajunho", u"일상 이야기",
                              "GET /blog.svc/ajunho/board/thumbnail?lmenuno=3&pageno=1&perpage=15&showall=n",
                              u"일상 이야기 (5)"}),
     [](const testing::TestParamInfo<SOpenRow>& row) { return std::string(row.param.name); });

@@ -46,7 +46,7 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<SPhotoPath>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        Manager().RegisterScreen(m_opener, kPhotoSelectionReceiverId);
+        Manager().RegisterReturnTarget(m_opener, kPhotoSelectionReceiverId);
         const CString path = CString(u"\\My Storage\\My Pictures\\") + CString(name);
         EXPECT_TRUE(OpenAndSettle(
             NewScreen(SPhotoDetailOpening{.path = path, .kind = EPhotoDetailKind::PhoneFile}), nullptr));
@@ -181,7 +181,7 @@ TEST_F(PhotoDetailScreen, WithNobodyToTakeTheSelectionNoFileIsLeft)
 {
     ASSERT_NE(OpenDetail(300, 200), nullptr);
     // The receiving page leaves: nothing is registered any more.
-    Manager().RegisterScreen(nullptr, kPhotoSelectionReceiverId);
+    Manager().RegisterReturnTarget(nullptr, kPhotoSelectionReceiverId);
     Tap(&Detail()->GetTitleBar()->m_rightButton);
     Pump();
     ASSERT_NE(Detail(), nullptr);

@@ -3,6 +3,7 @@
 // hand-over timer is left behind.
 #include "PhotoPickerFixture.h"
 #include "screens/album/AlbumOpenings.h"
+#include "screens/common/ScreenFactory.h"
 
 #include "ui/ControlTimers.h"
 #include "ui/harness/HeldDecodings.h"

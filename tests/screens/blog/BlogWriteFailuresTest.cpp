@@ -7,6 +7,7 @@
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
 #include "ui/ImageButton.h"
 
 #include <gtest/gtest.h>

@@ -9,6 +9,7 @@
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWritePickerPage.h"
 #include "screens/common/AnswerPolicy.h"
+#include "screens/common/ScreenFactory.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"

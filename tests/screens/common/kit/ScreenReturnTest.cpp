@@ -108,7 +108,7 @@ TEST_F(ScreenReturn, AResultGoesPastTheScreensBetweenToTheOneAskedFor)
         SCOPED_TRACE(row.name);
         m_chosen.clear();
         CReceivingPage* opener = OpenOpener();
-        Manager().RegisterScreen(opener, 7);
+        Manager().RegisterReturnTarget(opener, 7);
         std::vector<std::u16string> got;
         opener->m_results.OnReturn<SChosenWord>(
             [&got](const SChosenWord& chosen) { got.push_back(chosen.word); });

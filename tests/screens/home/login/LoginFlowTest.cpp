@@ -609,7 +609,7 @@ TEST_F(LoginFlow, ARefusedLoginIsToldAsAFailedOneAndLeadsBack)
     ASSERT_TRUE(busy.Hold());
     // The screen sends the login once it is shown; the clock runs on until its wait for the busy
     // manager has given up and the failed login's box is gone.
-    Manager().OpenScreen(progress, &login);
+    Manager().OpenScreen(progress, nullptr);
     bool back = false;
     CBusyRequestManager::RunWhileClockRuns([&] {
         back = WaitFor([this, opener, &shown] {

@@ -354,7 +354,7 @@ TEST_F(UpdateDownload, AFailedCheckWithLoginDataLeavesTheStartWhereItIs)
     AddFault("kind=cut&path=update.svc/");
     CLoginData login;
     login.Id = u"minji@orivo.test";
-    Manager().OpenScreen(new CUpdateScreen(LAUNCH_START_UP, nullptr, nullptr, login), nullptr);
+    Manager().OpenScreen(new CUpdateScreen(LAUNCH_START_UP, nullptr, login), nullptr);
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     ConfirmBox();
     ASSERT_TRUE(WaitForRequests());
