@@ -13,7 +13,8 @@
 #include <cstdio>
 
 #include <jpeglib.h>
-#include <malloc.h>
+
+#include "MemoryReadings.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -22,18 +23,6 @@
 #include <vector>
 
 namespace {
-
-double ReadStatusMegabytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size())) / 1024.0;
-        }
-    }
-    return 0.0;
-}
 
 [[noreturn]] void ExitOnError(j_common_ptr info)
 {
@@ -83,7 +72,7 @@ int main(int argc, char** argv)
     // The peak set back to the resident set now.
     std::ofstream("/proc/self/clear_refs") << "5";
     const double start = ReadStatusMegabytes("VmRSS:");
-    const double keptFree = static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
+    const double keptFree = ReadKeptFree();
     const auto begun = std::chrono::steady_clock::now();
     const long pixels = DecodeScaledFromFile(argv[1], numerator);
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begun;

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 struct SMemory
@@ -29,6 +31,25 @@ inline SMemory ReadMemory()
     const struct mallinfo2 heap = mallinfo2();
     return SMemory{static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / megabyte,
                    static_cast<double>(heap.uordblks + heap.hblkhd) / megabyte};
+}
+
+// A field of /proc/self/status in megabytes ("VmRSS:" the resident set, "VmHWM:" its peak).
+inline double ReadStatusMegabytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stod(line.substr(std::string(field).size())) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
+// The free memory the allocator keeps in its arenas for reuse, in megabytes.
+inline double ReadKeptFree()
+{
+    return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
 }
 
 // A pass turns to the second page first and to the first page last; the first pass begins with

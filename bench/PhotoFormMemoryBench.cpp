@@ -48,6 +48,7 @@
 #include "platform/DeviceRoot.h"
 #include "platform/File.h"
 
+#include "MemoryReadings.h"
 #include "RatioReporter.h"
 #include "ServiceDevice.h"
 
@@ -196,25 +197,6 @@ std::u16string GetCameraPhotoPath(EPhoto photo)
 {
     const std::u16string path = GetPhotoPath(photo);
     return std::u16string(kCameraPictureFolder) + path.substr(path.rfind(u'\\'));
-}
-
-// The process's peak resident set, set back to the resident set now; both in megabytes.
-double ReadStatusMegabytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stod(line.substr(std::string(field).size())) / 1024.0;
-        }
-    }
-    return 0.0;
-}
-
-// The free memory the allocator keeps in its arenas for reuse, in megabytes.
-double ReadKeptFree()
-{
-    return static_cast<double>(mallinfo2().fordblks) / (1024.0 * 1024.0);
 }
 
 // A peak over a route, read twice. Above the resident set at the start: what the route made
