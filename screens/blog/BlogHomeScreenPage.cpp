@@ -14,7 +14,6 @@
 #include "ui/Palette.h"
 #include "ui/PhotoMosaicPanel.h"
 #include "ui/ScreenDrawing.h"
-#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TextButton.h"
 #include "ui/TextFormats.h"
@@ -180,13 +179,8 @@ void CBlogHomeScreen::AddTitle()
 void CBlogHomeScreen::AddScrollPanel()
 {
     const int top = kTitleLineTop + kTitleLineHeight;
-    auto* view = m_controls.Add(new CScrollView);
-    view->Create(ID_SCROLL_VIEW, 0, top, GetWidth(), GetHeight() - top - kScrollHeightLess);
-    view->m_paintMode = PAINT_OVER_COPY;
-    AddChild(view);
-    m_panel = m_controls.Add(new CVerticalPanel);
-    m_panel->Create(ID_PANEL, 0, 0, view->GetWidth(), view->GetHeight());
-    view->SetContent(m_panel);
+    m_panel = ::AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL,
+                               RECT{0, top, GetWidth(), GetHeight() - kScrollHeightLess});
 }
 
 CContainer* CBlogHomeScreen::AddProfile()

@@ -19,7 +19,6 @@
 #include "ui/Palette.h"
 #include "ui/Screen.h"
 #include "ui/ScreenDrawing.h"
-#include "ui/ScrollView.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -111,14 +110,8 @@ void CContactForm::Build(CControlList& controls)
 CVerticalPanel* CContactForm::BuildScrollPanel(CControlList& controls)
 {
     const int top = m_titleBar->m_rect.bottom;
-    auto* view = controls.Add(new CScrollView);
-    view->Create(kScrollViewId, 0, top, m_screen.GetWidth(), m_screen.GetHeight() - top - kBottomStrip);
-    view->m_paintMode = PAINT_OVER_COPY;
-    auto* panel = controls.Add(new CVerticalPanel);
-    panel->Create(kPanelId, 0, 0, view->GetWidth(), view->GetHeight());
-    m_screen.AddChild(view);
-    view->SetContent(panel);
-    return panel;
+    return AddScrollPanel(controls, m_screen, kScrollViewId, kPanelId,
+                          RECT{0, top, m_screen.GetWidth(), m_screen.GetHeight() - kBottomStrip});
 }
 
 void CContactForm::AddHeader(CControlList& controls, CVerticalPanel* panel)

@@ -13,7 +13,6 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/Screen.h"
-#include "ui/ScrollView.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
 #include "ui/VerticalPanel.h"
@@ -134,14 +133,10 @@ public:
         const int top = titleBar->m_rect.bottom;
         BuildHeader(top);
 
-        auto* view = m_controls.Add(new CScrollView);
-        view->Create(CONTACT_SCROLL_VIEW, 0, top + kPictureStripHeight, m_screen.GetWidth(),
-                     m_screen.GetHeight() - kPageBottomReserve);
-        view->m_paintMode = PAINT_OVER_COPY;
-        auto* panel = m_controls.Add(new CVerticalPanel);
-        panel->Create(CONTACT_PANEL, 0, 0, view->GetWidth(), view->GetHeight());
-        m_screen.AddChild(view);
-        view->SetContent(panel);
+        const int viewTop = top + kPictureStripHeight;
+        CVerticalPanel* panel = AddScrollPanel(
+            m_controls, m_screen, CONTACT_SCROLL_VIEW, CONTACT_PANEL,
+            RECT{0, viewTop, m_screen.GetWidth(), viewTop + m_screen.GetHeight() - kPageBottomReserve});
         BuildRows(panel);
     }
 

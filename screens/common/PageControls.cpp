@@ -74,13 +74,14 @@ CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int i
 }
 
 CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int viewId, int panelId,
-                               const RECT& rect, CScrollView** view)
+                               const RECT& rect, CScrollView** view, int panelHeight)
 {
     auto* scroll = controls.Add(new CScrollView);
     scroll->CreateFromRect(viewId, &rect);
     scroll->m_paintMode = PAINT_OVER_COPY;
     auto* panel = controls.Add(new CVerticalPanel);
-    panel->Create(panelId, 0, 0, scroll->GetWidth(), scroll->GetHeight());
+    panel->Create(panelId, 0, 0, scroll->GetWidth(),
+                  panelHeight == kPanelOfViewHeight ? scroll->GetHeight() : panelHeight);
     screen.AddChild(scroll);
     scroll->SetContent(panel);
     if (view != nullptr) {

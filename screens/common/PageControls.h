@@ -30,10 +30,13 @@ CLabel* AddPictureLabel(CControlList& controls, CContainer* parent, int id, cons
 // A picture button (normal and pressed pictures on the page grey) added to the parent.
 CImageButton* AddPictureButton(CControlList& controls, CContainer* parent, int id, const RECT& rect,
                                const CImagePair& images);
+// The panel height that says: the height of the scroll view.
+inline constexpr int kPanelOfViewHeight = -1;
 // A scroll view (drawn over a copy of the page) and the vertical panel that is its content, of
-// the view's size.
+// the view's width and of the view's height (or the height given), the view added to the screen.
 CVerticalPanel* AddScrollPanel(CControlList& controls, CContainer& screen, int viewId, int panelId,
-                               const RECT& rect, CScrollView** view = nullptr);
+                               const RECT& rect, CScrollView** view = nullptr,
+                               int panelHeight = kPanelOfViewHeight);
 // The grey centred message of an empty list (font 24, line spacing 15) through the style.
 CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, const RECT& rect, LPCWSTR text,
                         CTextStyle& style);

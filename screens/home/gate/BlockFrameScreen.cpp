@@ -1,5 +1,6 @@
 #include "screens/home/gate/BlockFrameScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "ui/FontTable.h"
 #include "ui/Image.h"
 #include "ui/ImageButton.h"
@@ -65,13 +66,9 @@ void CBlockFrameScreen::BuildFrame()
     m_controls.DeleteAll();
     const int width = m_rect.right - m_rect.left;
     const int height = m_rect.bottom - m_rect.top;
-    m_scrollView = m_controls.Add(new CScrollView);
-    m_scrollView->Create(kScrollViewId, 0, 0, width, height - kTitleHeight);
-    m_scrollView->m_paintMode = PAINT_OVER_COPY;
-    m_panel = m_controls.Add(new CVerticalPanel);
-    m_panel->Create(kPanelId, 0, 0, width, height - 2 * kTitleHeight);
-    m_scrollView->SetContent(m_panel);
-    AddChild(m_scrollView);
+    m_panel =
+        AddScrollPanel(m_controls, *this, kScrollViewId, kPanelId, RECT{0, 0, width, height - kTitleHeight},
+                       &m_scrollView, height - 2 * kTitleHeight);
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(kTitleBarId, u"서비스 차단", nullptr, nullptr);
     auto* band = m_controls.Add(new CContainer);

@@ -2,6 +2,7 @@
 
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -230,13 +231,8 @@ CImageButton* CIeumListScreen::AddImageButton(int id, int x, int y, int width, i
 
 void CIeumListScreen::AddListArea()
 {
-    m_listArea = m_controls.Add(new CScrollView);
-    m_listArea->Create(ID_LIST_AREA, 0, kListTop, GetWidth(), GetHeight() - kListTop - CTabBar::kHeight);
-    m_listArea->m_paintMode = PAINT_OVER_COPY;
-    m_listPanel = m_controls.Add(new CVerticalPanel);
-    m_listPanel->Create(ID_LIST_PANEL, 0, 0, m_listArea->GetWidth(), m_listArea->GetHeight());
-    m_listArea->SetContent(m_listPanel);
-    AddChild(m_listArea);
+    m_listPanel = AddScrollPanel(m_controls, *this, ID_LIST_AREA, ID_LIST_PANEL,
+                                 RECT{0, kListTop, GetWidth(), GetHeight() - CTabBar::kHeight}, &m_listArea);
 }
 
 void CIeumListScreen::AddEmptyLabel()

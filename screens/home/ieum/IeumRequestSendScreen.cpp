@@ -1,5 +1,6 @@
 #include "screens/home/ieum/IeumRequestSendScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
@@ -13,7 +14,6 @@
 #include "ui/Label.h"
 #include "ui/Palette.h"
 #include "ui/ScreenDrawing.h"
-#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TextFormats.h"
 #include "ui/TitleBar.h"
@@ -65,13 +65,10 @@ void CIeumRequestSendScreen::BuildLayout()
 {
     RemoveAllChildren();
     m_controls.DeleteAll();
-    auto* area = m_controls.Add(new CScrollView);
-    area->Create(ID_LIST_AREA, 0, 0, GetWidth(), GetHeight() - kTitleHeight);
-    area->m_paintMode = PAINT_OVER_COPY;
-    auto* panel = m_controls.Add(new CVerticalPanel);
-    panel->Create(ID_PANEL, 0, 0, area->GetWidth(), area->GetHeight() - kTitleHeight);
-    area->SetContent(panel);
-    AddChild(area);
+    const int areaHeight = GetHeight() - kTitleHeight;
+    CVerticalPanel* panel =
+        AddScrollPanel(m_controls, *this, ID_LIST_AREA, ID_PANEL, RECT{0, 0, GetWidth(), areaHeight}, nullptr,
+                       areaHeight - kTitleHeight);
 
     auto* titleBar = m_controls.Add(new CTitleBar);
     titleBar->Setup(ID_TITLE_BAR, IsConfirmMode() ? u"이음신청하기" : u"이음명", &kBackButtonImages,

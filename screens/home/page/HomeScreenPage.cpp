@@ -3,6 +3,7 @@
 #include "screens/home/page/HomeScreen.h"
 
 #include "screens/common/MemberTabBar.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -170,13 +171,9 @@ void CHomeScreen::AddTitle()
 
 void CHomeScreen::AddScrollPanel()
 {
-    m_scrollView = m_controls.Add(new CScrollView);
-    m_scrollView->Create(kScrollViewId, 0, kScrollTop, GetWidth(), GetHeight() - kScrollHeightLess);
-    m_scrollView->m_paintMode = PAINT_OVER_COPY;
-    AddChild(m_scrollView);
-    m_panel = m_controls.Add(new CVerticalPanel);
-    m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), m_scrollView->GetHeight());
-    m_scrollView->SetContent(m_panel);
+    m_panel = ::AddScrollPanel(m_controls, *this, kScrollViewId, kPanelId,
+                               RECT{0, kScrollTop, GetWidth(), kScrollTop + GetHeight() - kScrollHeightLess},
+                               &m_scrollView);
 }
 
 CContainer* CHomeScreen::AddProfileBlock()

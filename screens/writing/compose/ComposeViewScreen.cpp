@@ -1,5 +1,6 @@
 #include "screens/writing/compose/ComposeViewScreen.h"
 
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/WritingScreenFactories.h"
@@ -159,13 +160,10 @@ void CComposeViewScreen::BuildPage()
                                  [this] { SavePicture(); });
     AddChild(m_titleBar);
 
-    m_scrollView = m_ownedControls.Add(new CScrollView);
-    m_scrollView->Create(kScrollViewId, kScrollLeft, kScrollTop, kPageWidth, GetHeight() - kScrollHeightLoss);
-    m_scrollView->m_paintMode = PAINT_OVER_COPY;
-    AddChild(m_scrollView);
-    m_panel = m_ownedControls.Add(new CVerticalPanel);
-    m_panel->Create(kPanelId, 0, 0, kPageWidth, kPageHeight);
-    m_scrollView->SetContent(m_panel);
+    const RECT view{kScrollLeft, kScrollTop, kScrollLeft + kPageWidth,
+                    kScrollTop + GetHeight() - kScrollHeightLoss};
+    m_panel =
+        AddScrollPanel(m_ownedControls, *this, kScrollViewId, kPanelId, view, &m_scrollView, kPageHeight);
     AddTextArea();
     AddButtons();
     AddTabBar();

@@ -1,6 +1,7 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
 #include "screens/common/KitOpenings.h"
+#include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/compose/PhotoPathResult.h"
@@ -97,13 +98,11 @@ void CPhoneAlbumPicker::BuildPage()
     const int screenHeight = GetHeight();
     const int viewHeight =
         m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight - kTitleBarHeight : screenHeight - 153;
-    m_scrollView = m_ownedControls.Add(new CScrollView);
-    m_scrollView->Create(kScrollViewId, 0, kTitleBarHeight, GetWidth(), viewHeight);
-    m_scrollView->m_paintMode = PAINT_OVER_COPY;
-    m_panel = m_ownedControls.Add(new CVerticalPanel);
     const int panelHeight =
         m_checkTab == EPhoneAlbumCheckTab::Left ? viewHeight : viewHeight - kPanelShortening;
-    m_panel->Create(kPanelId, 0, 0, m_scrollView->GetWidth(), panelHeight);
+    m_panel = AddScrollPanel(m_ownedControls, *this, kScrollViewId, kPanelId,
+                             RECT{0, kTitleBarHeight, GetWidth(), kTitleBarHeight + viewHeight},
+                             &m_scrollView, panelHeight);
     const int gridHeight =
         m_checkTab == EPhoneAlbumCheckTab::Left ? screenHeight : screenHeight - kPanelShortening;
     m_grid.Setup(kGridId, 0, 0, GetWidth(), gridHeight, kColumns, kRows, kCellWidth, kCellHeight,
@@ -120,8 +119,6 @@ void CPhoneAlbumPicker::BuildPage()
         m_titleBar->SetTitleText(title);
     }
     m_panel->AppendChild(&m_grid);
-    m_scrollView->SetContent(m_panel);
-    AddChild(m_scrollView);
     if (m_tabBar != nullptr) {
         AddChild(m_tabBar);
     }
