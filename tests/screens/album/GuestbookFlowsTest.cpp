@@ -60,6 +60,12 @@ protected:
         ASSERT_NE(row, nullptr);
         TapInPanel(&row->m_deleteBox);
     }
+    // The page navigator of the page shown, or null.
+    CPageNavigator* Navigator()
+    {
+        return dynamic_cast<CPageNavigator*>(FindWithin(
+            TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    }
     // The delete question answered Yes, the run of deletions, the notice closed; the guestbook
     // opened again.
     CGuestbookScreen* DeleteChosen()
@@ -402,8 +408,7 @@ TEST_F(GuestbookFlows, DeletingTheLastPageWithItsRepliesShowsItEmptyWithItsNavig
     EXPECT_FALSE(guestbook->IsDeleteMode());
     EXPECT_EQ(guestbook->GetPageIndex(), 2);
     EXPECT_TRUE(Entries().empty());
-    auto* navigator = dynamic_cast<CPageNavigator*>(FindWithin(
-        TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    CPageNavigator* navigator = Navigator();
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->GetPageCount(), 2);
     Tap(FindByText(u"1", navigator));
@@ -440,8 +445,7 @@ TEST_F(GuestbookFlows, DeletingTheLastPageWithoutRepliesShowsThePageBefore)
     EXPECT_EQ(guestbook->GetPageIndex(), 1);
     EXPECT_EQ(Entries().size(), 10U);
     EXPECT_EQ(ShownTexts(), ServiceTexts(kJiwoo, u"jiwoo", kYear, 1));
-    auto* navigator = dynamic_cast<CPageNavigator*>(FindWithin(
-        TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    CPageNavigator* navigator = Navigator();
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->GetPageCount(), 2);
     EXPECT_EQ(navigator->GetCurrentPage(), 1);
@@ -482,8 +486,7 @@ TEST_F(GuestbookFlows, DeletingTheOnlyEntryOfTheLastPageShowsItEmptyWithItsNavig
     EXPECT_TRUE(guestbook->IsDeleteMode());
     EXPECT_EQ(guestbook->GetPageIndex(), 2);
     EXPECT_TRUE(Entries().empty());
-    auto* navigator = dynamic_cast<CPageNavigator*>(FindWithin(
-        TopPage(), [](CControl* control) { return control->m_id == CGuestbookScreen::ID_NAVIGATOR; }));
+    CPageNavigator* navigator = Navigator();
     ASSERT_NE(navigator, nullptr);
     EXPECT_EQ(navigator->GetPageCount(), 2);
     Tap(FindByText(u"1", navigator));
