@@ -43,6 +43,12 @@ struct SDiaryItemOpening
     int weatherCode = 0;
     CString content{}; // the entry's text
 };
+// A downloaded picture shown whole on the photo detail screen (titled "상세보기"): the opening owns
+// the picture file's bytes, which the screen decodes as it is made.
+struct SDownloadedPhotoOpening
+{
+    std::vector<BYTE> bytes;
+};
 // Why the photo item opens: the friends' updates (its back button hands the place back to them),
 // a photo by id (the home page, a deep link: back to the home page), the album list, the
 // slideshow, the upload screen (back to the album list), a photo taken with the camera and

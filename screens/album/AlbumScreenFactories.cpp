@@ -2,6 +2,7 @@
 
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
+#include "screens/album/PhotoDetailScreen.h"
 #include "screens/album/PhotoFolderPickerScreen.h"
 #include "screens/album/PhotoListScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
@@ -21,6 +22,10 @@ void RegisterAlbumScreens()
     RegisterScreen<SAlbumEntryOpening>([](SAlbumEntryOpening) { return CreateAlbumEntryScreen(); });
     RegisterScreen<SPhotoDetailOpening>(
         [](SPhotoDetailOpening opening) { return CreatePhotoDetailScreen(opening.path, opening.kind); });
+    RegisterScreen<SDownloadedPhotoOpening>([](SDownloadedPhotoOpening opening) -> CPage* {
+        return new CPhotoDetailScreen(opening.bytes.data(), static_cast<int>(opening.bytes.size()),
+                                      EPhotoDetailKind::Downloaded);
+    });
     RegisterScreen(&CreatePhotoPickerScreen);
     RegisterScreen<SPhotoPreviewOpening, CPhotoPreviewScreen>();
     RegisterScreen<SPhotoListOpening, CPhotoListScreen>();

@@ -1,7 +1,6 @@
 #include "screens/album/PhotoListScreen.h"
 
 #include "screens/album/LaunchAnswerRows.h"
-#include "screens/album/PhotoDetailScreen.h"
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
@@ -20,6 +19,7 @@
 #include "platform/WideString.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -161,10 +161,8 @@ void CPhotoListScreen::OnTimer(UINT id)
     KillTimer(id);
     if (id >= kDetailTimer) {
         SetBusyAnimation(1);
-        GetScreenManager()->OpenScreen(new CPhotoDetailScreen(m_picture.data(),
-                                                              static_cast<int>(m_picture.size()),
-                                                              EPhotoDetailKind::Downloaded),
-                                       nullptr);
+        GetScreenManager()->OpenScreen(
+            NewScreen(SDownloadedPhotoOpening{.bytes = std::exchange(m_picture, {})}), nullptr);
     } else {
         ShowErrorNotice(kNoPhotosText);
     }

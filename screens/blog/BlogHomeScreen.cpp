@@ -94,7 +94,7 @@ void CBlogHomeScreen::TakeBlog(const SBlogHomeOpening& blog)
         if (!blog.ownerName.IsEmpty()) {
             m_ownerName = blog.ownerName;
         }
-        m_argKind = NavKind(blog.kind);
+        m_argKind = blog.kind;
         m_backValue = blog.backValue;
         break;
     default:

@@ -16,6 +16,7 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -27,6 +28,7 @@
 
 #include "platform/CString.h"
 
+#include <optional>
 #include <vector>
 
 class CContainer;
@@ -97,7 +99,7 @@ public:
     // The blog's main page as last answered.
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
     // The kind of the argument the screen was last opened with (0 for none taken).
-    int GetArgKind() const { return m_argKind; }
+    int GetArgKind() const { return m_argKind.has_value() ? NavKind(*m_argKind) : 0; }
     // The number the opener handed with the blog.
     int GetBackValue() const { return m_backValue; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
@@ -163,7 +165,7 @@ private:
     CTextStyle m_rowStyle;
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    int m_argKind = 0;
+    std::optional<EBlogHomeKind> m_argKind; // none until an opening gives it
     int m_backValue = 0;
     // Built with the page: what each menu button, recent post row and recent comment row opens
     // (the places of their records in the answer).

@@ -156,7 +156,7 @@ void CBlogPostScreen::TakeOpeningPost(const SBlogPostOpening& opening)
         TakePost(opening);
         return;
     }
-    m_openingKind = NavKind(opening.kind);
+    m_openingKind = opening.kind;
     m_picturesClickable = true;
     m_commentsOnly = true;
     m_ownerId = opening.blogId;
@@ -184,7 +184,7 @@ void CBlogPostScreen::TakeHandedPost(const SBlogPostOpening& post)
 
 void CBlogPostScreen::TakePost(const SBlogPostOpening& post)
 {
-    m_openingKind = NavKind(post.kind);
+    m_openingKind = post.kind;
     if (post.kind == EBlogPostKind::WriteFirst) {
         m_writeMode = true;
         m_ownerId = post.blogId;
@@ -270,7 +270,7 @@ void CBlogPostScreen::OpenCommentsOnly()
 {
     // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
-    SBlogCommentsOpening opening{.kind = m_openingKind == NavKind(EBlogPostKind::FromCommentReply)
+    SBlogCommentsOpening opening{.kind = m_openingKind == EBlogPostKind::FromCommentReply
                                              ? EBlogCommentsKind::CommentReply
                                              : EBlogCommentsKind::FromBlog,
                                  .ownerId = m_ownerId,

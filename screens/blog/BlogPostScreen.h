@@ -131,7 +131,7 @@ private:
     CTextStyle m_dateStyle;
 
     CString m_postNo;
-    int m_openingKind = 0;
+    EBlogPostKind m_openingKind = EBlogPostKind::Post;
     bool m_writeMode = false;
     bool m_commentsOnly = false;
     bool m_picturesClickable = false;

@@ -94,6 +94,9 @@ struct SCaptchaOpening
     CString blockCode{};
     CString imagePath{};
 };
+// The captcha answered: the block is lifted.
+struct SBlockReleasedOpening
+{};
 // The login form of a launch mode (LaunchModes.h); every launch opens it as its first screen,
 // without the back button.
 struct SLoginOpening

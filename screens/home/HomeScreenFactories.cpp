@@ -3,6 +3,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
+#include "screens/home/gate/BlockReleasedScreen.h"
 #include "screens/home/gate/CaptchaScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/IeumUpdatesScreen.h"
@@ -25,6 +26,8 @@ void RegisterHomeScreens()
     RegisterScreen<SCaptchaOpening>([](SCaptchaOpening opening) -> CPage* {
         return new CCaptchaScreen(opening.blockCode, opening.imagePath);
     });
+    RegisterScreen<SBlockReleasedOpening>(
+        [](SBlockReleasedOpening) -> CPage* { return new CBlockReleasedScreen; });
     RegisterScreen(&CreateHomeScreen);
     RegisterScreen(&CreateContactFriendScreen);
     RegisterScreen(&CreateIeumListScreen);

@@ -4,6 +4,7 @@
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeWriteScreen.h"
 #include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/pickers/AttachPreviewScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 #include "screens/writing/pickers/StickerPicker.h"
@@ -18,9 +19,13 @@ void RegisterWritingScreens()
     RegisterScreen(&CreateTouchContentScreen);
     RegisterScreen<SComposeWriteOpening, CComposeWriteScreen>();
     RegisterScreen<SPhoneAlbumPickerOpening, CPhoneAlbumPicker>();
+    RegisterScreen<SAttachPreviewOpening>([](SAttachPreviewOpening opening) -> CPage* {
+        return new CAttachPreviewScreen(opening.path, opening.index, opening.allPaths, opening.depth);
+    });
     RegisterScreen<SStickerPickerOpening>([](SStickerPickerOpening) -> CPage* { return new CStickerPicker; });
     RegisterScreen<SBackgroundPickerOpening>(
         [](SBackgroundPickerOpening) -> CPage* { return new CBackgroundPicker; });
     RegisterScreen(&CreateAddressPickerScreen);
     RegisterScreen(&CreateDomainInputScreen);
+    RegisterScreen(&CreateAddressDeleteScreen);
 }

@@ -2,7 +2,8 @@
 
 #include "screens/common/AnswerHandling.h"
 #include "screens/common/AnswerPolicy.h"
-#include "screens/home/gate/BlockReleasedScreen.h"
+#include "screens/common/ScreenFactory.h"
+#include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ControlFocus.h"
@@ -183,7 +184,7 @@ void CCaptchaScreen::OpenReleased()
     if (m_answerField != nullptr) {
         m_answerField->HideInputMenuBar();
     }
-    GetScreenManager()->OpenScreen(new CBlockReleasedScreen, nullptr);
+    GetScreenManager()->OpenScreen(NewScreen(SBlockReleasedOpening{}), nullptr);
 }
 
 void CCaptchaScreen::ReturnWithNewPicture(const CApiErrorInfo& error)

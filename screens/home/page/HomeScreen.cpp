@@ -109,7 +109,7 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
     default:
         return 0;
     }
-    m_argKind = static_cast<int>(home.kind);
+    m_argKind = home.kind;
     return 1;
 }
 

@@ -14,6 +14,7 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
+#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -25,6 +26,7 @@
 
 #include "platform/CString.h"
 
+#include <optional>
 #include <vector>
 
 class CContainer;
@@ -85,7 +87,7 @@ public:
     virtual void BuildPage();
 
     const CString& GetOwnerId() const { return m_ownerId; }
-    int GetArgKind() const { return m_argKind; }
+    int GetArgKind() const { return m_argKind.has_value() ? NavKind(*m_argKind) : 0; }
     // What a recent-post row opens (NEWS_NONE for a row of another kind).
     ENewsKind GetRowKind(int row) const;
 
@@ -150,7 +152,7 @@ private:
 
     CString m_ownerId;
     CString m_ownerName;
-    int m_argKind = 0;
+    std::optional<EHomeKind> m_argKind; // none until an opening gives it
     CString m_boardType;
     CString m_itemSeq;
     CString m_authCode;

@@ -2,6 +2,7 @@
 
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenBox.h"
+#include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/forms/AddressDeleteScreen.h"
 #include "screens/writing/forms/InputResult.h"
@@ -63,7 +64,7 @@ void CAddressPickerScreen::OnTab(int tab)
     if (tab == 0) {
         OpenAddScreen();
     } else if (tab == 1) {
-        GetScreenManager()->OpenScreen(new CAddressDeleteScreen, nullptr);
+        GetScreenManager()->OpenScreen(NewScreen(SAddressDeleteOpening{}), nullptr);
     }
 }
 
@@ -85,4 +86,9 @@ CPage* CreateDomainInputScreen(SDomainInputOpening opening)
     screen->SetMaxBytes(kDomainMaxBytes);
     screen->SetVariant(2);
     return screen;
+}
+
+CPage* CreateAddressDeleteScreen(SAddressDeleteOpening /*opening*/)
+{
+    return new CAddressDeleteScreen;
 }

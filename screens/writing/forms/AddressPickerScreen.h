@@ -34,8 +34,12 @@ struct SDomainInputOpening
 
     using TResults = SResultList<CInputResult>;
 };
+// The picker's delete tab: the stored domains to check and delete.
+struct SAddressDeleteOpening
+{};
 CPage* CreateAddressPickerScreen(SAddressPickerOpening opening);
 CPage* CreateDomainInputScreen(SDomainInputOpening opening);
+CPage* CreateAddressDeleteScreen(SAddressDeleteOpening opening);
 
 class CAddressPickerScreen : public CAddressListScreen
 {

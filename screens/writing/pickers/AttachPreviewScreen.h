@@ -23,6 +23,16 @@
 class CScrollView;
 class CTabBar;
 
+// The picture of a phone album picker's folder shown first, its place in allPaths (the picker's
+// sub-folders, then pictures), and the depth of the picker that opens the preview.
+struct SAttachPreviewOpening
+{
+    CString path;
+    int index = 0;
+    CSimpleArray<CString> allPaths;
+    int depth = 0;
+};
+
 class CAttachPreviewScreen : public CScreen
 {
 public:

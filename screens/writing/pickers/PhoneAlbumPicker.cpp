@@ -163,15 +163,17 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     const CString chosen = m_clickedPaths[m_clickedPaths.GetSize() - 1];
     if (click.folder != 0) {
         GetScreenManager()->OpenScreen(
-            new CPhoneAlbumPicker(
-                {.checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
+            NewScreen(SPhoneAlbumPickerOpening{
+                .checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
             nullptr);
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         GetScreenManager()->OpenScreen(
             NewScreen(SPhotoDetailOpening{.path = chosen, .kind = EPhotoDetailKind::PhoneFile}), nullptr);
     } else {
         GetScreenManager()->OpenScreen(
-            new CAttachPreviewScreen(chosen, click.clickedIndex, click.allPaths, m_depth), nullptr);
+            NewScreen(SAttachPreviewOpening{
+                .path = chosen, .index = click.clickedIndex, .allPaths = click.allPaths, .depth = m_depth}),
+            nullptr);
     }
 }
 
