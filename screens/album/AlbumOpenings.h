@@ -167,8 +167,8 @@ struct SPhotoPickerOpening
 // owner's album (an empty owner keeps the member's own).
 struct SPhotoUploadOpening
 {
-    CString ownerId;
-    CString photoPath;
+    CString ownerId{};
+    CString photoPath{};
 };
 // An owner's photo album folders: to choose the folder the album list shows, or the one the photo
 // upload screen uploads into.
