@@ -5,17 +5,27 @@
 // pending or a result no screen took (the fixture fails on its debug line) fails its row.
 #include "screens/ScreenTest.h"
 
+#include "screens/ResultReceiverPage.h"
+
+#include "screens/album/AlbumListScreen.h"
 #include "screens/album/AlbumOpenings.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
+#include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
+#include "ui/ScrollView.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
+#include "ui/WebImageCell.h"
+#include "ui/WebImageGrid.h"
 #include "ui/harness/PhotoFolder.h"
 
 #include "support/TestPictures.h"
@@ -61,6 +71,80 @@ protected:
     }
     CPage* OpenBlogWrite() { return OpenOver(kSora, NewScreen(SBlogWriteOpening{.ownerId = u"asora"})); }
     CPage* OpenComposeView() { return OpenOver(kMinji, NewScreen(SComposeViewOpening{})); }
+    // The lists open over a page of the test's own, as another screen opens them.
+    CPage* OpenUnder(const SMember& member, CPage* opener)
+    {
+        LogInAs(member);
+        EXPECT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        EXPECT_TRUE(OpenAndSettle(opener, nullptr));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+    CPage* OpenAlbumList(const char16_t* ownerId, const char16_t* folderNo = u"",
+                         const SMember& member = kMinji)
+    {
+        return OpenUnder(member, NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromContent,
+                                                             .ownerId = ownerId,
+                                                             .ownerName = u"주인",
+                                                             .folderNo = folderNo}));
+    }
+    CPage* OpenDiaryList(const char16_t* ownerId)
+    {
+        return OpenUnder(kMinji, NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
+                                                             .mode = EDiaryListMode::List,
+                                                             .ownerId = ownerId,
+                                                             .ownerName = u"주인"}));
+    }
+    CPage* OpenGuestbook(const char16_t* ownerId)
+    {
+        return OpenUnder(kMinji,
+                         NewScreen(SGuestbookOpening{
+                             .kind = EGuestbookKind::Visit, .ownerId = ownerId, .ownerName = u"주인"}));
+    }
+    // A photo of 정지우's folder 5 without comments, opened from her album as the member taps it.
+    CPage* OpenPhotoItem()
+    {
+        OpenAlbumList(u"jiwoo", u"5", kJiwoo);
+        auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CAlbumListScreen::ID_GRID));
+        EXPECT_NE(grid, nullptr);
+        if (grid == nullptr) {
+            return nullptr;
+        }
+        TapShown(grid->GetCell(1));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+
+    // The control with the id on the top page, also inside scroll views and row lists.
+    CControl* FindAnywhere(int id)
+    {
+        return FindWithin(TopPage(), [id](CControl* control) { return control->m_id == id; });
+    }
+    // The control tapped as the member taps it: scrolled into view first when it lies in a
+    // scroll view.
+    void TapShown(CControl* control)
+    {
+        ASSERT_NE(control, nullptr);
+        for (CControl* at = control->m_parent; at != nullptr; at = at->m_parent) {
+            if (auto* view = dynamic_cast<CScrollView*>(at)) {
+                TapInScrollView(view, control);
+                Pump();
+                return;
+            }
+        }
+        Tap(control);
+        Pump();
+    }
+    void TapTitleRight()
+    {
+        auto* bar = dynamic_cast<CTitleBar*>(FindWithin(
+            TopPage(), [](CControl* control) { return dynamic_cast<CTitleBar*>(control) != nullptr; }));
+        ASSERT_NE(bar, nullptr);
+        Tap(&bar->m_rightButton);
+        Pump();
+    }
 
     // The control with the id on the top page, outside its title bar (the text box of an edit
     // field row), tapped.
@@ -134,6 +218,24 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
         {"composer / page writer", [this] { return OpenComposeView(); },
          [this] { TapTab(CComposeViewScreen::kTabBarId, CComposeViewScreen::TAB_WRITE); },
          u"CComposeWriteScreen"},
+        {"album list / album folder", [this] { return OpenAlbumList(u"minji"); },
+         [this] { TapShown(FindAnywhere(CAlbumListScreen::ID_FOLDER_BUTTON)); }, u"CAlbumFolderScreen"},
+        {"diary list / diary folder", [this] { return OpenDiaryList(u"minji"); },
+         [this] { TapShown(FindAnywhere(CDiaryListScreen::ID_FOLDER_FIELD)); }, u"CDiaryFolderScreen"},
+        {"diary list / comment input", [this] { return OpenDiaryList(u"jiwoo"); },
+         [this] {
+             auto* row = dynamic_cast<CDiaryTextRow*>(FindWithin(TopPage(), [](CControl* control) {
+                 auto* entry = dynamic_cast<CDiaryTextRow*>(control);
+                 return entry != nullptr && entry->m_commentCount == 0;
+             }));
+             ASSERT_NE(row, nullptr) << "no entry without comments";
+             TapShown(row->m_created.FindById(CDiaryTextRow::kCountId));
+         },
+         u"CTextInputScreen"},
+        {"guestbook / write input", [this] { return OpenGuestbook(u"jiwoo"); }, [this] { TapTitleRight(); },
+         u"CTextInputScreen"},
+        {"photo item / comment input", [this] { return OpenPhotoItem(); },
+         [this] { TapShown(FindAnywhere(CPhotoItemScreen::ID_BADGE)); }, u"CTextInputScreen"},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);
