@@ -22,10 +22,14 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
+#include "screens/writing/compose/PhotoDecorateScreen.h"
+#include "screens/writing/pickers/BackgroundPicker.h"
 #include "ui/BlogPostTextRow.h"
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
+#include "ui/ImagePreviewRow.h"
 #include "ui/ScrollView.h"
+#include "ui/StickerGrid.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageCell.h"
@@ -52,6 +56,9 @@ protected:
         std::function<CPage*()> openOpener;
         std::function<void()> openChild;
         const char16_t* childClass;
+        // What the opener shows on its own once the child left, closed as the member closes it;
+        // none when empty.
+        std::function<void()> closeFollowUp = {};
     };
 
     CPage* OpenOver(const SMember& member, CPage* opener)
@@ -176,6 +183,48 @@ protected:
         return TopPage();
     }
 
+    CPage* OpenPhotoDecorate()
+    {
+        photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/decorate.jpg", 300, 200,
+                                  testpictures::kRed);
+        return OpenOver(
+            kMinji, NewScreen(SPhotoDecorateOpening{
+                        .photo = &m_decoratedPhoto,
+                        .photoPath = std::u16string(photofolder::kPhoneCameraFolder) + u"\\decorate.jpg"}));
+    }
+    // The touch diary with a page written: the composer's done button hands it back to the form.
+    CPage* OpenDiaryWithPage()
+    {
+        CPage* form = OpenDiaryWrite(EDiaryWriteMode::Handwriting);
+        TapControl(CDiaryWriteScreen::ID_CONTENT_ROW);
+        EXPECT_TRUE(WaitForScreen(u"CComposeViewScreen"));
+        TapTitleRight();
+        EXPECT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+        return form;
+    }
+    // The photo forms show the source box again when the member left the phone album: its cancel.
+    void CancelSourceBox()
+    {
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }))
+            << "on top: " << TopPageName();
+        EXPECT_NE(FindByText(u"폰앨범"), nullptr);
+        Tap(FindByText(u"취소"));
+        Pump();
+    }
+    // The photo row's add button, then the source box's phone album.
+    void OpenPhoneAlbumFrom(int photoRowId)
+    {
+        CControl* add = FindWithin(TopPage(), [photoRowId](CControl* control) {
+            return control->m_id == 1 && control->m_parent != nullptr &&
+                   control->m_parent->m_id == photoRowId;
+        });
+        ASSERT_NE(add, nullptr);
+        Tap(add);
+        Pump();
+        ASSERT_NE(Box(), nullptr);
+        Tap(FindByText(u"폰앨범"));
+        Pump();
+    }
     // The control with the id on the top page, also inside scroll views and row lists.
     CControl* FindAnywhere(int id)
     {
@@ -242,6 +291,8 @@ protected:
             << "on top: " << TopPageName();
         EXPECT_EQ(opener->m_inputBlocked, 0);
     }
+
+    CImage m_decoratedPhoto; // the decoration screen's caller's photo
 };
 
 TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
@@ -307,6 +358,33 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
          [this] { TapShown(FindAnywhere(CBlogPostScreen::ID_BADGE)); }, u"CTextInputScreen"},
         {"blog thumbnails / menu picker", [this] { return OpenBlogThumbnails(); },
          [this] { TapShown(FindAnywhere(CBlogThumbnailScreen::ID_MENU_BUTTON)); }, u"CBlogMenuPickerScreen"},
+        {"diary write / date picker", [this] { return OpenDiaryWrite(EDiaryWriteMode::Typed); },
+         [this] { TapControl(CDiaryWriteScreen::ID_DATE_ROW); }, u"CDatePickerScreen"},
+        {"diary write / phone album", [this] { return OpenDiaryWrite(EDiaryWriteMode::Typed); },
+         [this] { OpenPhoneAlbumFrom(CDiaryWriteScreen::ID_PHOTO_ROW); }, u"CPhotoPickerScreen",
+         [this] { CancelSourceBox(); }},
+        {"touch diary write / touch content", [this] { return OpenDiaryWithPage(); },
+         [this] {
+             auto* preview = dynamic_cast<CImagePreviewRow*>(FindAnywhere(CDiaryWriteScreen::ID_CONTENT_ROW));
+             ASSERT_NE(preview, nullptr);
+             Tap(&preview->GetPictureButton());
+             Pump();
+         },
+         u"CTouchContentScreen"},
+        {"photo upload / phone album", [this] { return OpenPhotoUpload(); },
+         [this] { OpenPhoneAlbumFrom(CPhotoUploadScreen::ID_PHOTO_ROW); }, u"CPhotoPickerScreen",
+         [this] { CancelSourceBox(); }},
+        {"composer / phone album", [this] { return OpenComposeView(); },
+         [this] {
+             TapControl(CComposeViewScreen::kBackgroundId);
+             ASSERT_TRUE(WaitForScreen(u"CBackgroundPicker"));
+             auto* picker = dynamic_cast<CBackgroundPicker*>(TopPage());
+             ASSERT_NE(picker, nullptr);
+             TapShown(picker->GetGrid()->GetPhotoButton());
+         },
+         u"CPhoneAlbumPicker"},
+        {"photo decoration / sticker picker", [this] { return OpenPhotoDecorate(); },
+         [this] { TapTab(PHOTO_DECORATE_TAB_BAR, 0); }, u"CStickerPicker"},
     };
     for (const SRow& row : rows) {
         continue;
@@ -318,6 +396,9 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
             row.openChild();
             ASSERT_TRUE(WaitForScreen(row.childClass)) << "on top: " << TopPageName();
             LeaveWithoutChoice();
+            if (row.closeFollowUp) {
+                row.closeFollowUp();
+            }
             ExpectOpenerBack(opener);
         }
     }
