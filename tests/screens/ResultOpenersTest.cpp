@@ -23,7 +23,10 @@
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
+#include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/forms/TextInputScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
+#include "shell/ContactManager.h"
 #include "ui/BlogPostTextRow.h"
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
@@ -201,6 +204,33 @@ protected:
         TapTitleRight();
         EXPECT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
         return form;
+    }
+    // The text input with its frequent-address option, over a page of the test's own.
+    CPage* OpenAddressInput()
+    {
+        auto* receiver = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(receiver, nullptr));
+        auto* input = dynamic_cast<CTextInputScreen*>(NewScreen(STextInputOpening{
+            .caller = receiver, .title = u"메일 주소", .language = EInputLanguage::English}));
+        EXPECT_NE(input, nullptr);
+        if (input == nullptr) {
+            return nullptr;
+        }
+        input->SetAddressOption(1);
+        EXPECT_TRUE(OpenAndSettle(input, nullptr));
+        return TopPage();
+    }
+    CPage* OpenAddressPicker()
+    {
+        OpenAddressInput();
+        TapControl(CInputFormScreen::kAddressButtonId);
+        EXPECT_TRUE(WaitForScreen(u"CAddressPickerScreen"));
+        return TopPage();
+    }
+    void TearDown() override
+    {
+        CContactManager::GetInstance()->CloseStores();
+        CScreenTest::TearDown();
     }
     // The photo forms show the source box again when the member left the phone album: its cancel.
     void CancelSourceBox()
@@ -385,6 +415,16 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
          u"CPhoneAlbumPicker"},
         {"photo decoration / sticker picker", [this] { return OpenPhotoDecorate(); },
          [this] { TapTab(PHOTO_DECORATE_TAB_BAR, 0); }, u"CStickerPicker"},
+        {"input form / address picker", [this] { return OpenAddressInput(); },
+         [this] { TapControl(CInputFormScreen::kAddressButtonId); }, u"CAddressPickerScreen"},
+        {"address picker / domain input", [this] { return OpenAddressPicker(); },
+         [this] {
+             auto* picker = dynamic_cast<CAddressPickerScreen*>(TopPage());
+             ASSERT_NE(picker, nullptr);
+             Tap(picker->GetTabBar()->GetTab(0));
+             Pump();
+         },
+         u"CTextInputScreen"},
     };
     for (const SRow& row : rows) {
         continue;
