@@ -13,6 +13,8 @@
 #include "screens/album/DiaryWriteScreen.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
@@ -20,6 +22,7 @@
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
@@ -30,6 +33,7 @@
 #include "ui/BlogPostTextRow.h"
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
+#include "ui/GuestbookEntryRow.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/ScrollView.h"
 #include "ui/StickerGrid.h"
@@ -62,6 +66,8 @@ protected:
         // What the opener shows on its own once the child left, closed as the member closes it;
         // none when empty.
         std::function<void()> closeFollowUp = {};
+        // How the child is left when it has no back button; empty: its title bar's left button.
+        std::function<void()> leave = {};
     };
 
     CPage* OpenOver(const SMember& member, CPage* opener)
@@ -425,6 +431,41 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
              Pump();
          },
          u"CTextInputScreen"},
+        {"guestbook news / reply input",
+         [this] { return OpenUnder(kMinji, NewScreen(SGuestbookNewsOpening{})); },
+         [this] {
+             auto* entry = dynamic_cast<CGuestbookEntryRow*>(FindWithin(TopPage(), [](CControl* control) {
+                 return dynamic_cast<CGuestbookEntryRow*>(control) != nullptr;
+             }));
+             ASSERT_NE(entry, nullptr) << "no entry";
+             Tap(&entry->m_replyButton);
+             Pump();
+         },
+         u"CTextInputScreen"},
+        {"photo item / slideshow",
+         [this] { return OpenPhotoItem(); },
+         [this] {
+             TapTab(CPhotoItemScreen::ID_TAB_BAR, CPhotoItemScreen::TAB_SLIDESHOW);
+             // The show's first picture comes on the clock.
+             ASSERT_TRUE(WaitFor([this] {
+                 m_driver.AdvanceClock(100);
+                 auto* show = dynamic_cast<CSlideshowScreen*>(TopPage());
+                 return Manager().IsIdle() && show != nullptr && show->GetPicture() != nullptr;
+             })) << "on top: "
+                 << TopPageName();
+         },
+         u"CSlideshowScreen",
+         {},
+         // The show has no back button: its list button, the only way back, hands back the photo
+         // shown, which the photo item then shows.
+         [this] {
+             CControl* bar = FindAnywhere(CSlideshowScreen::kBottomBarId);
+             ASSERT_NE(bar, nullptr);
+             Tap(FindWithin(
+                 bar, [](CControl* control) { return control->m_id == CSlideshowBottomBar::kSelectId; }));
+             ASSERT_TRUE(WaitForRequests());
+             Pump();
+         }},
     };
     for (const SRow& row : rows) {
         continue;
@@ -435,7 +476,11 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
             SCOPED_TRACE(round == 0 ? "first" : "again, the opener taking the pen");
             row.openChild();
             ASSERT_TRUE(WaitForScreen(row.childClass)) << "on top: " << TopPageName();
-            LeaveWithoutChoice();
+            if (row.leave) {
+                row.leave();
+            } else {
+                LeaveWithoutChoice();
+            }
             if (row.closeFollowUp) {
                 row.closeFollowUp();
             }
