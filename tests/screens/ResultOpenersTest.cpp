@@ -468,7 +468,6 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
          }},
     };
     for (const SRow& row : rows) {
-        continue;
         SCOPED_TRACE(row.name);
         CPage* opener = row.openOpener();
         ASSERT_NE(opener, nullptr);
