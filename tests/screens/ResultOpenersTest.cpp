@@ -5,17 +5,42 @@
 // pending or a result no screen took (the fixture fails on its debug line) fails its row.
 #include "screens/ScreenTest.h"
 
+#include "screens/ResultReceiverPage.h"
+
+#include "screens/album/AlbumListScreen.h"
 #include "screens/album/AlbumOpenings.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
+#include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowScreen.h"
 #include "screens/blog/BlogOpenings.h"
+#include "screens/blog/BlogPostListScreen.h"
+#include "screens/blog/BlogPostScreen.h"
+#include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
+#include "screens/writing/compose/PhotoDecorateScreen.h"
+#include "screens/writing/forms/AddressPickerScreen.h"
+#include "screens/writing/forms/TextInputScreen.h"
+#include "screens/writing/pickers/BackgroundPicker.h"
+#include "shell/ContactManager.h"
+#include "ui/BlogPostTextRow.h"
+#include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
+#include "ui/GuestbookEntryRow.h"
+#include "ui/ImagePreviewRow.h"
+#include "ui/ScrollView.h"
+#include "ui/StickerGrid.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
+#include "ui/WebImageCell.h"
+#include "ui/WebImageGrid.h"
 #include "ui/harness/PhotoFolder.h"
 
 #include "support/TestPictures.h"
@@ -38,6 +63,11 @@ protected:
         std::function<CPage*()> openOpener;
         std::function<void()> openChild;
         const char16_t* childClass;
+        // What the opener shows on its own once the child left, closed as the member closes it;
+        // none when empty.
+        std::function<void()> closeFollowUp = {};
+        // How the child is left when it has no back button; empty: its title bar's left button.
+        std::function<void()> leave = {};
     };
 
     CPage* OpenOver(const SMember& member, CPage* opener)
@@ -61,6 +91,204 @@ protected:
     }
     CPage* OpenBlogWrite() { return OpenOver(kSora, NewScreen(SBlogWriteOpening{.ownerId = u"asora"})); }
     CPage* OpenComposeView() { return OpenOver(kMinji, NewScreen(SComposeViewOpening{})); }
+    // The lists open over a page of the test's own, as another screen opens them.
+    CPage* OpenUnder(const SMember& member, CPage* opener)
+    {
+        LogInAs(member);
+        EXPECT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        EXPECT_TRUE(OpenAndSettle(opener, nullptr));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+    CPage* OpenAlbumList(const char16_t* ownerId, const char16_t* folderNo = u"",
+                         const SMember& member = kMinji)
+    {
+        return OpenUnder(member, NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromContent,
+                                                             .ownerId = ownerId,
+                                                             .ownerName = u"주인",
+                                                             .folderNo = folderNo}));
+    }
+    CPage* OpenDiaryList(const char16_t* ownerId)
+    {
+        return OpenUnder(kMinji, NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
+                                                             .mode = EDiaryListMode::List,
+                                                             .ownerId = ownerId,
+                                                             .ownerName = u"주인"}));
+    }
+    CPage* OpenGuestbook(const char16_t* ownerId)
+    {
+        return OpenUnder(kMinji,
+                         NewScreen(SGuestbookOpening{
+                             .kind = EGuestbookKind::Visit, .ownerId = ownerId, .ownerName = u"주인"}));
+    }
+    CPage* OpenBlogGuestbook()
+    {
+        return OpenUnder(kMinji,
+                         NewScreen(SBlogGuestbookOpening{
+                             .ownerId = u"aseoyeon", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"}));
+    }
+    CPage* OpenBlogPostList(const char16_t* blogId, const char16_t* menuNo)
+    {
+        return OpenUnder(kMinji, NewScreen(SBlogPostListOpening{.blogId = blogId,
+                                                                .menuNo = menuNo,
+                                                                .menuName = u"메뉴",
+                                                                .ownerName = u"주인",
+                                                                .ownerHomeId = u"owner-home"}));
+    }
+    CPage* OpenBlogThumbnails()
+    {
+        return OpenUnder(kMinji,
+                         NewScreen(SBlogThumbnailOpening{
+                             .blogId = u"aseoyeon2", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"}));
+    }
+    // 박서연's post without comments, opened from its list as the member taps its title.
+    CPage* OpenBlogPost()
+    {
+        OpenBlogPostList(u"aseoyeon", u"5");
+        CControl* row = FindAnywhere(CBlogPostTextRow::kId);
+        EXPECT_NE(row, nullptr);
+        if (row == nullptr) {
+            return nullptr;
+        }
+        TapShown(FindWithin(
+            row, [](CControl* control) { return control->m_id == CBlogPostTextRow::kTitleButtonId; }));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+    // An entry of 정지우's diary with comments, opened from her diary list as the member taps its
+    // count.
+    CPage* OpenDiaryItem()
+    {
+        OpenDiaryList(u"jiwoo");
+        auto* row = dynamic_cast<CDiaryTextRow*>(FindWithin(TopPage(), [](CControl* control) {
+            auto* entry = dynamic_cast<CDiaryTextRow*>(control);
+            return entry != nullptr && entry->m_commentCount > 0;
+        }));
+        EXPECT_NE(row, nullptr) << "no entry with comments";
+        if (row == nullptr) {
+            return nullptr;
+        }
+        TapShown(row->m_created.FindById(CDiaryTextRow::kCountId));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CDiaryItemScreen"));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+    // A photo of 정지우's folder 5 without comments, opened from her album as the member taps it.
+    CPage* OpenPhotoItem()
+    {
+        OpenAlbumList(u"jiwoo", u"5", kJiwoo);
+        auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CAlbumListScreen::ID_GRID));
+        EXPECT_NE(grid, nullptr);
+        if (grid == nullptr) {
+            return nullptr;
+        }
+        TapShown(grid->GetCell(1));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+
+    CPage* OpenPhotoDecorate()
+    {
+        photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/decorate.jpg", 300, 200,
+                                  testpictures::kRed);
+        return OpenOver(
+            kMinji, NewScreen(SPhotoDecorateOpening{
+                        .photo = &m_decoratedPhoto,
+                        .photoPath = std::u16string(photofolder::kPhoneCameraFolder) + u"\\decorate.jpg"}));
+    }
+    // The touch diary with a page written: the composer's done button hands it back to the form.
+    CPage* OpenDiaryWithPage()
+    {
+        CPage* form = OpenDiaryWrite(EDiaryWriteMode::Handwriting);
+        TapControl(CDiaryWriteScreen::ID_CONTENT_ROW);
+        EXPECT_TRUE(WaitForScreen(u"CComposeViewScreen"));
+        TapTitleRight();
+        EXPECT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+        return form;
+    }
+    // The text input with its frequent-address option, over a page of the test's own.
+    CPage* OpenAddressInput()
+    {
+        auto* receiver = new CResultReceiverPage;
+        EXPECT_TRUE(OpenAndSettle(receiver, nullptr));
+        auto* input = dynamic_cast<CTextInputScreen*>(NewScreen(STextInputOpening{
+            .caller = receiver, .title = u"메일 주소", .language = EInputLanguage::English}));
+        EXPECT_NE(input, nullptr);
+        if (input == nullptr) {
+            return nullptr;
+        }
+        input->SetAddressOption(1);
+        EXPECT_TRUE(OpenAndSettle(input, nullptr));
+        return TopPage();
+    }
+    CPage* OpenAddressPicker()
+    {
+        OpenAddressInput();
+        TapControl(CInputFormScreen::kAddressButtonId);
+        EXPECT_TRUE(WaitForScreen(u"CAddressPickerScreen"));
+        return TopPage();
+    }
+    void TearDown() override
+    {
+        CContactManager::GetInstance()->CloseStores();
+        CScreenTest::TearDown();
+    }
+    // The photo forms show the source box again when the member left the phone album: its cancel.
+    void CancelSourceBox()
+    {
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; }))
+            << "on top: " << TopPageName();
+        EXPECT_NE(FindByText(u"폰앨범"), nullptr);
+        Tap(FindByText(u"취소"));
+        Pump();
+    }
+    // The photo row's add button, then the source box's phone album.
+    void OpenPhoneAlbumFrom(int photoRowId)
+    {
+        CControl* add = FindWithin(TopPage(), [photoRowId](CControl* control) {
+            return control->m_id == 1 && control->m_parent != nullptr &&
+                   control->m_parent->m_id == photoRowId;
+        });
+        ASSERT_NE(add, nullptr);
+        Tap(add);
+        Pump();
+        ASSERT_NE(Box(), nullptr);
+        Tap(FindByText(u"폰앨범"));
+        Pump();
+    }
+    // The control with the id on the top page, also inside scroll views and row lists.
+    CControl* FindAnywhere(int id)
+    {
+        return FindWithin(TopPage(), [id](CControl* control) { return control->m_id == id; });
+    }
+    // The control tapped as the member taps it: scrolled into view first when it lies in a
+    // scroll view.
+    void TapShown(CControl* control)
+    {
+        ASSERT_NE(control, nullptr);
+        for (CControl* at = control->m_parent; at != nullptr; at = at->m_parent) {
+            if (auto* view = dynamic_cast<CScrollView*>(at)) {
+                TapInScrollView(view, control);
+                Pump();
+                return;
+            }
+        }
+        Tap(control);
+        Pump();
+    }
+    void TapTitleRight()
+    {
+        auto* bar = dynamic_cast<CTitleBar*>(FindWithin(
+            TopPage(), [](CControl* control) { return dynamic_cast<CTitleBar*>(control) != nullptr; }));
+        ASSERT_NE(bar, nullptr);
+        Tap(&bar->m_rightButton);
+        Pump();
+    }
 
     // The control with the id on the top page, outside its title bar (the text box of an edit
     // field row), tapped.
@@ -99,6 +327,8 @@ protected:
             << "on top: " << TopPageName();
         EXPECT_EQ(opener->m_inputBlocked, 0);
     }
+
+    CImage m_decoratedPhoto; // the decoration screen's caller's photo
 };
 
 TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
@@ -134,6 +364,108 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
         {"composer / page writer", [this] { return OpenComposeView(); },
          [this] { TapTab(CComposeViewScreen::kTabBarId, CComposeViewScreen::TAB_WRITE); },
          u"CComposeWriteScreen"},
+        {"album list / album folder", [this] { return OpenAlbumList(u"minji"); },
+         [this] { TapShown(FindAnywhere(CAlbumListScreen::ID_FOLDER_BUTTON)); }, u"CAlbumFolderScreen"},
+        {"diary list / diary folder", [this] { return OpenDiaryList(u"minji"); },
+         [this] { TapShown(FindAnywhere(CDiaryListScreen::ID_FOLDER_FIELD)); }, u"CDiaryFolderScreen"},
+        {"diary list / comment input", [this] { return OpenDiaryList(u"jiwoo"); },
+         [this] {
+             auto* row = dynamic_cast<CDiaryTextRow*>(FindWithin(TopPage(), [](CControl* control) {
+                 auto* entry = dynamic_cast<CDiaryTextRow*>(control);
+                 return entry != nullptr && entry->m_commentCount == 0;
+             }));
+             ASSERT_NE(row, nullptr) << "no entry without comments";
+             TapShown(row->m_created.FindById(CDiaryTextRow::kCountId));
+         },
+         u"CTextInputScreen"},
+        {"guestbook / write input", [this] { return OpenGuestbook(u"jiwoo"); }, [this] { TapTitleRight(); },
+         u"CTextInputScreen"},
+        {"photo item / comment input", [this] { return OpenPhotoItem(); },
+         [this] { TapShown(FindAnywhere(CPhotoItemScreen::ID_BADGE)); }, u"CTextInputScreen"},
+        {"diary item / comment input", [this] { return OpenDiaryItem(); }, [this] { TapTitleRight(); },
+         u"CTextInputScreen"},
+        {"blog guestbook / write input", [this] { return OpenBlogGuestbook(); }, [this] { TapTitleRight(); },
+         u"CTextInputScreen"},
+        {"blog post list / comment input", [this] { return OpenBlogPostList(u"aseoyeon", u"5"); },
+         [this] { TapShown(FindAnywhere(CBlogPostTextRow::kBadgeId)); }, u"CTextInputScreen"},
+        {"blog post list / blog folder", [this] { return OpenBlogPostList(u"ajunho", u"3"); },
+         [this] { TapShown(FindAnywhere(CBlogPostListScreen::ID_FOLDER_ARROW)); }, u"CBlogFolderScreen"},
+        {"blog post / comment input", [this] { return OpenBlogPost(); },
+         [this] { TapShown(FindAnywhere(CBlogPostScreen::ID_BADGE)); }, u"CTextInputScreen"},
+        {"blog thumbnails / menu picker", [this] { return OpenBlogThumbnails(); },
+         [this] { TapShown(FindAnywhere(CBlogThumbnailScreen::ID_MENU_BUTTON)); }, u"CBlogMenuPickerScreen"},
+        {"diary write / date picker", [this] { return OpenDiaryWrite(EDiaryWriteMode::Typed); },
+         [this] { TapControl(CDiaryWriteScreen::ID_DATE_ROW); }, u"CDatePickerScreen"},
+        {"diary write / phone album", [this] { return OpenDiaryWrite(EDiaryWriteMode::Typed); },
+         [this] { OpenPhoneAlbumFrom(CDiaryWriteScreen::ID_PHOTO_ROW); }, u"CPhotoPickerScreen",
+         [this] { CancelSourceBox(); }},
+        {"touch diary write / touch content", [this] { return OpenDiaryWithPage(); },
+         [this] {
+             auto* preview = dynamic_cast<CImagePreviewRow*>(FindAnywhere(CDiaryWriteScreen::ID_CONTENT_ROW));
+             ASSERT_NE(preview, nullptr);
+             Tap(&preview->GetPictureButton());
+             Pump();
+         },
+         u"CTouchContentScreen"},
+        {"photo upload / phone album", [this] { return OpenPhotoUpload(); },
+         [this] { OpenPhoneAlbumFrom(CPhotoUploadScreen::ID_PHOTO_ROW); }, u"CPhotoPickerScreen",
+         [this] { CancelSourceBox(); }},
+        {"composer / phone album", [this] { return OpenComposeView(); },
+         [this] {
+             TapControl(CComposeViewScreen::kBackgroundId);
+             ASSERT_TRUE(WaitForScreen(u"CBackgroundPicker"));
+             auto* picker = dynamic_cast<CBackgroundPicker*>(TopPage());
+             ASSERT_NE(picker, nullptr);
+             TapShown(picker->GetGrid()->GetPhotoButton());
+         },
+         u"CPhoneAlbumPicker"},
+        {"photo decoration / sticker picker", [this] { return OpenPhotoDecorate(); },
+         [this] { TapTab(PHOTO_DECORATE_TAB_BAR, 0); }, u"CStickerPicker"},
+        {"input form / address picker", [this] { return OpenAddressInput(); },
+         [this] { TapControl(CInputFormScreen::kAddressButtonId); }, u"CAddressPickerScreen"},
+        {"address picker / domain input", [this] { return OpenAddressPicker(); },
+         [this] {
+             auto* picker = dynamic_cast<CAddressPickerScreen*>(TopPage());
+             ASSERT_NE(picker, nullptr);
+             Tap(picker->GetTabBar()->GetTab(0));
+             Pump();
+         },
+         u"CTextInputScreen"},
+        {"guestbook news / reply input",
+         [this] { return OpenUnder(kMinji, NewScreen(SGuestbookNewsOpening{})); },
+         [this] {
+             auto* entry = dynamic_cast<CGuestbookEntryRow*>(FindWithin(TopPage(), [](CControl* control) {
+                 return dynamic_cast<CGuestbookEntryRow*>(control) != nullptr;
+             }));
+             ASSERT_NE(entry, nullptr) << "no entry";
+             Tap(&entry->m_replyButton);
+             Pump();
+         },
+         u"CTextInputScreen"},
+        {"photo item / slideshow",
+         [this] { return OpenPhotoItem(); },
+         [this] {
+             TapTab(CPhotoItemScreen::ID_TAB_BAR, CPhotoItemScreen::TAB_SLIDESHOW);
+             // The show's first picture comes on the clock.
+             ASSERT_TRUE(WaitFor([this] {
+                 m_driver.AdvanceClock(100);
+                 auto* show = dynamic_cast<CSlideshowScreen*>(TopPage());
+                 return Manager().IsIdle() && show != nullptr && show->GetPicture() != nullptr;
+             })) << "on top: "
+                 << TopPageName();
+         },
+         u"CSlideshowScreen",
+         {},
+         // The show has no back button: its list button, the only way back, hands back the photo
+         // shown, which the photo item then shows.
+         [this] {
+             CControl* bar = FindAnywhere(CSlideshowScreen::kBottomBarId);
+             ASSERT_NE(bar, nullptr);
+             Tap(FindWithin(
+                 bar, [](CControl* control) { return control->m_id == CSlideshowBottomBar::kSelectId; }));
+             ASSERT_TRUE(WaitForRequests());
+             Pump();
+         }},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -143,7 +475,14 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
             SCOPED_TRACE(round == 0 ? "first" : "again, the opener taking the pen");
             row.openChild();
             ASSERT_TRUE(WaitForScreen(row.childClass)) << "on top: " << TopPageName();
-            LeaveWithoutChoice();
+            if (row.leave) {
+                row.leave();
+            } else {
+                LeaveWithoutChoice();
+            }
+            if (row.closeFollowUp) {
+                row.closeFollowUp();
+            }
             ExpectOpenerBack(opener);
         }
     }
