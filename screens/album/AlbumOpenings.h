@@ -1,6 +1,7 @@
 // The openings of the album area's screens, each made through the registry (ScreenFactory.h):
-// NewScreen(SPhotoItemOpening{...}). The guestbook's, the diary list's, the album list's and the
-// photo detail's are the kit's own (KitOpenings.h): the kit and the writing tools open them too.
+// NewScreen(SPhotoItemOpening{...}). The guestbook's, the diary list's and the album list's are the
+// kit's own (KitOpenings.h): the kit opens them too. The photo detail's is the writing tools'
+// (WritingOpenings.h): their phone album picker opens it.
 #pragma once
 
 #include "screens/common/KitOpenings.h"

@@ -8,8 +8,8 @@
 #include "screens/album/PhotoPreviewScreen.h"
 
 #include "screens/album/AlbumOpenings.h"
-#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 
 void RegisterAlbumScreens()
 {

@@ -1,8 +1,8 @@
 #include "screens/album/PhotoDetailScreen.h"
 
-#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"

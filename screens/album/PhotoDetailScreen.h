@@ -9,8 +9,8 @@
 // album mode), titled by the file's name; a downloaded picture, titled "상세보기".
 #pragma once
 
-#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenReturn.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"

@@ -2,10 +2,10 @@
 
 #include "screens/album/LaunchAnswerRows.h"
 #include "screens/common/AnswerHandling.h"
-#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
+#include "screens/writing/WritingOpenings.h"
 #include "shell/Application.h"
 #include "shell/BusyIndicator.h"
 #include "shell/ScreenManager.h"

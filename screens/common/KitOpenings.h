@@ -1,9 +1,8 @@
 // The openings of the screens the kit opens itself: the start screen (the logout), the update
 // screen (the upload tool's question), the about screen (the options menu), the service-blocked
 // screen (every call's block notice), the news and the friend list (the member tab bar), a home
-// page and a blog home (the main homes), the guestbook, the diary list and the album list (the
-// content screens' options menu), and the photo detail (the writing tools' phone album picker,
-// which may include no member area). The kit may include no area, so these stay here; every other
+// page and a blog home (the main homes), and the guestbook, the diary list and the album list (the
+// content screens' options menu). The kit may include no area, so these stay here; every other
 // screen's opening is in its area's ...Openings.h. Each is made through the registry
 // (ScreenFactory.h): NewScreen(SHomeOpening{...}).
 #pragma once
@@ -20,6 +19,7 @@ class CNavArg;
 
 // The start screen: whether it logs in with the stored key by itself (1) and the command line the
 // program was started or handed with.
+// The kit opens it itself: the logout (Logout.cpp).
 struct SStartOpening
 {
     int autoLogin = 0;
@@ -27,17 +27,20 @@ struct SStartOpening
 };
 // The update check in a launch mode (LaunchModes.h), with the text the mode carries (the member id
 // of the upload tool's question).
+// The kit opens it itself: the upload tool's question (SnapUploadPrompt.cpp).
 struct SUpdateOpening
 {
     int launchMode = 0;
     CString text{};
 };
 // The about screen, with the program's application id.
+// The kit opens it itself: the options menu (OptionsMenu.cpp).
 struct SAboutOpening
 {
     CString appId{};
 };
 // The service's block: the answer's block code and the address of its captcha picture.
+// The kit opens it itself: every call's block notice (ScreenCalls.cpp).
 struct SServiceBlockOpening
 {
     CString blockCode{};
@@ -51,6 +54,7 @@ enum class ENotificationKind : int
     News = 0,
     Landing = 111,
 };
+// The kit opens it itself: the member tab bar (MemberTabBar.cpp).
 struct SNotificationOpening
 {
     ENotificationKind kind = ENotificationKind::News;
@@ -73,6 +77,7 @@ enum class EHomeKind : int
     FromContact = 49,
     DeepLink = 92,
 };
+// The kit opens it itself: the main homes (MainHome.cpp).
 struct SHomeOpening
 {
     EHomeKind kind{};
@@ -87,6 +92,7 @@ enum class EIeumListKind : int
 };
 // The friend list's group tab (0: "전체"), page and tab strip page (1: its first), and the groups the
 // opener already knows (none: the list's answer brings them).
+// The kit opens it itself: the member tab bar (MemberTabBar.cpp).
 struct SIeumListOpening
 {
     int group = 0;
@@ -118,6 +124,7 @@ enum class EGuestbookFilter : unsigned char
 };
 // Whose guestbook, and how it opens: the page's year and index (a Page only), the writing form at
 // once, the opener's home page data when it has them, the list's filter and the delete mode.
+// The kit opens it itself: the content screens' options menu (ContentScreen.cpp).
 struct SGuestbookOpening
 {
     EGuestbookKind kind = EGuestbookKind::Visit;
@@ -160,6 +167,7 @@ enum class EDiaryListMode : unsigned char
 };
 // Whose diary and how it opens: the mode, the folder (empty: every folder) and its name (empty:
 // "전체보기"), the entry shown alone and the page (Page only).
+// The kit opens it itself: the content screens' options menu (ContentScreen.cpp).
 struct SDiaryListOpening
 {
     EDiaryListKind kind = EDiaryListKind::ById;
@@ -190,6 +198,7 @@ enum class EAlbumListKind : int
 };
 // Whose album and what of it: the folder (empty: the album's folders are asked for and one chosen),
 // its name, and the page.
+// The kit opens it itself: the content screens' options menu (ContentScreen.cpp).
 struct SAlbumListOpening
 {
     EAlbumListKind kind = EAlbumListKind::FromContent;
@@ -210,6 +219,7 @@ enum class EBlogHomeKind : int
     Blog = 54,
     FromComments = 66,
 };
+// The kit opens it itself: the main homes (MainHome.cpp).
 struct SBlogHomeOpening
 {
     EBlogHomeKind kind = EBlogHomeKind::Blog;
@@ -217,20 +227,3 @@ struct SBlogHomeOpening
     CString ownerName{};
     int backValue = 0; // the opener's number, kept by the blog home (the news's page)
 };
-// A picture shown whole (the album's photo detail screen, which the phone album picker of the
-// writing tools opens too): a picture file of the phone (the phone album picker in album mode), or a
-// downloaded one. Its saved selection (an SPhotoPath) goes to the screen registered under
-// kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
-// the path on to the screen that opened it; in the photo-album launch the screen that began the
-// launch (NewAlbumLaunchScreen) takes it.
-enum class EPhotoDetailKind : int
-{
-    PhoneFile = 100,
-    Downloaded = 102,
-};
-struct SPhotoDetailOpening
-{
-    CString path{};
-    EPhotoDetailKind kind = EPhotoDetailKind::PhoneFile;
-};
-inline constexpr int kPhotoSelectionReceiverId = 100;

@@ -114,3 +114,22 @@ struct STouchContentOpening
 
     using TResults = SResultList<SComposedPicture>;
 };
+
+// A picture shown whole, the album's photo detail screen: a picture file of the phone (the phone
+// album picker in album mode) or a downloaded one. Its opening is published here, not in the album
+// area's, because the phone album picker opens it and the writing tools may include no member area.
+// Its saved selection (an SPhotoPath) goes to the screen registered under
+// kPhotoSelectionReceiverId: the first phone album picker in album mode registers itself and hands
+// the path on to the screen that opened it; in the photo-album launch the screen that began the
+// launch (CAlbumLaunchScreen) takes it.
+enum class EPhotoDetailKind : int
+{
+    PhoneFile = 100,
+    Downloaded = 102,
+};
+struct SPhotoDetailOpening
+{
+    CString path{};
+    EPhotoDetailKind kind = EPhotoDetailKind::PhoneFile;
+};
+inline constexpr int kPhotoSelectionReceiverId = 100;

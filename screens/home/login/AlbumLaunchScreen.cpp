@@ -1,11 +1,11 @@
 #include "screens/home/login/AlbumLaunchScreen.h"
 
 #include "screens/album/AlbumOpenings.h"
-#include "screens/common/KitOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/HomeOpenings.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"

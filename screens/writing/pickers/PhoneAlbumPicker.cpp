@@ -1,9 +1,9 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
-#include "screens/common/KitOpenings.h"
 #include "screens/common/PageControls.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "screens/writing/pickers/AttachPreviewScreen.h"
 

@@ -5,8 +5,8 @@
 #include "screens/ScreenTest.h"
 
 #include "screens/album/PhotoDetailScreen.h"
-#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/NavKinds.h"
 #include "ui/Container.h"
