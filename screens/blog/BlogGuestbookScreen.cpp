@@ -141,10 +141,8 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
     if (m_results.Deliver(argument)) {
         return;
     }
-    // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
-    if (argument != nullptr) {
-        m_argKind = argument->m_kind;
-    }
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone),
+    // with the kind it was opened with.
     LoadOrCancel();
 }
 
