@@ -194,7 +194,7 @@ void CDiaryItemScreen::OnInputResult(const CInputResult& input)
 void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
 {
     m_writing = writing;
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = title},
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = title},
                             [this](const CInputResult& input) { OnInputResult(input); });
 }
 

@@ -459,8 +459,9 @@ void CDiaryListScreen::OpenEntryAt(int index)
         OpenEntry(index);
         return;
     }
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"다이어리 댓글 작성"},
-                            [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult(
+        STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"다이어리 댓글 작성"},
+        [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryListScreen::OpenEntry(int index)

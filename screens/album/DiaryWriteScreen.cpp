@@ -321,12 +321,13 @@ void CDiaryWriteScreen::OpenContent()
                                 [this](const SComposedPicture& page) { TakeHandwriting(page); });
         return;
     }
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"내용입력", .initialText = m_content},
-                            [this](const CInputResult& input) {
-                                if (input.m_code == INPUT_RESULT_CONFIRMED) {
-                                    m_content = input.m_text;
-                                }
-                            });
+    m_results.OpenForResult(
+        STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"내용입력", .initialText = m_content},
+        [this](const CInputResult& input) {
+            if (input.m_code == INPUT_RESULT_CONFIRMED) {
+                m_content = input.m_text;
+            }
+        });
 }
 
 void CDiaryWriteScreen::OpenHandwriting()

@@ -194,7 +194,7 @@ void CGuestbookScreen::OpenWriteForm(EForm form, bool secretBox)
 {
     // Several lines, no initial text, no length limit, some text needed.
     m_results.OpenForResult(
-        STextInputOpening{.caller = this,
+        STextInputOpening{.handBack = EHandBack::ToOpener,
                           .title = kWriteTitle,
                           .secret = secretBox ? ESecretOption::Shown : ESecretOption::Hidden},
         ToInputHandler(form));

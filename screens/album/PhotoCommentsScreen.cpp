@@ -249,7 +249,8 @@ void CPhotoCommentsScreen::OpenWriteForm(int row)
     AwaitInput();
     // Several lines, no initial text, no length limit, no secret box, some text needed.
     GetScreenManager()->OpenScreen(
-        NewScreen(STextInputOpening{.caller = this, .title = entry != nullptr ? kReplyTitle : kWriteTitle}),
+        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener,
+                                    .title = entry != nullptr ? kReplyTitle : kWriteTitle}),
         nullptr);
 }
 

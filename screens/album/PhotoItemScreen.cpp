@@ -415,7 +415,7 @@ void CPhotoItemScreen::OnBadge(bool showsPlus)
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = kCommentTitle},
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = kCommentTitle},
                             [this](const CInputResult& input) { OnInputResult(input); });
 }
 

@@ -229,7 +229,7 @@ void CPhotoUploadScreen::OnUploadArrived()
 
 void CPhotoUploadScreen::OpenTitleInput()
 {
-    m_results.OpenForResult(SLineInputOpening{.caller = this,
+    m_results.OpenForResult(SLineInputOpening{.handBack = EHandBack::ToOpener,
                                               .title = u"제목입력",
                                               .lines = EInputLines::One,
                                               .initialText = m_title,

@@ -374,7 +374,7 @@ void CBlogCommentsScreen::OpenWriteForm(int row)
     AwaitInput();
     // Several lines, no initial text, no length limit, the secret box, some text needed.
     GetScreenManager()->OpenScreen(
-        NewScreen(STextInputOpening{.caller = this,
+        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener,
                                     .title = entry != nullptr ? kReplyTitle : kWriteTitle,
                                     .secret = ESecretOption::Shown}),
         nullptr);

@@ -175,7 +175,7 @@ void CBlogGuestbookScreen::LoadOrCancel()
 void CBlogGuestbookScreen::OpenForm(EForm form)
 {
     // Several lines, no initial text, no length limit, the secret box, some text needed.
-    m_results.OpenForResult(STextInputOpening{.caller = this,
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener,
                                               .title = form == EForm::Reply ? kReplyTitle : kWriteTitle,
                                               .secret = ESecretOption::Shown},
                             ToInputHandler(form));

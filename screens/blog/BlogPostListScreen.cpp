@@ -255,9 +255,10 @@ void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
     m_commentPostNo = postNo;
     m_commentPostTitle = post.title;
     m_commentPostText = GetBodyText(post.content);
-    m_results.OpenForResult(
-        STextInputOpening{.caller = this, .title = kCommentTitle, .secret = ESecretOption::Shown},
-        [this](const CInputResult& input) { OnInputResult(input); });
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener,
+                                              .title = kCommentTitle,
+                                              .secret = ESecretOption::Shown},
+                            [this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CBlogPostListScreen::OpenPage(int page)

@@ -374,7 +374,7 @@ void CBlogPostScreen::OnBadge(bool showsPlus)
         OpenComments(EBlogCommentsKind::FromPost);
         return;
     }
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = kCommentTitle},
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = kCommentTitle},
                             [this](const CInputResult& input) { TakeCommentInput(input); });
 }
 

@@ -404,8 +404,9 @@ void CBlogWriteScreen::OpenMenuPicker()
 void CBlogWriteScreen::OpenTextInput(const char16_t* title, const CString& text,
                                      void (CBlogWriteScreen::*take)(const CInputResult&))
 {
-    m_results.OpenForResult(STextInputOpening{.caller = this, .title = title, .initialText = text},
-                            [this, take](const CInputResult& input) { (this->*take)(input); });
+    m_results.OpenForResult(
+        STextInputOpening{.handBack = EHandBack::ToOpener, .title = title, .initialText = text},
+        [this, take](const CInputResult& input) { (this->*take)(input); });
 }
 
 void CBlogWriteScreen::OpenFolderPicker()

@@ -2,7 +2,7 @@
 // photo decoration, the date picker, the handwriting composer's view and the touch content screen.
 // Each is made through the registry (screens/common/ScreenFactory.h):
 //
-//   m_results.OpenForResult(STextInputOpening{.caller = this, .title = u"방명록쓰기"},
+//   m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"방명록쓰기"},
 //                           [this](const CInputResult& input) { ... });
 #pragma once
 
@@ -46,12 +46,20 @@ enum class ETextRequired : unsigned char
     Optional,
 };
 
+// Whether a writing tool hands the member's answer back to the screen that opened it (an input
+// screen's title bar buttons, the address picker's rows), or its buttons and rows do nothing.
+enum class EHandBack
+{
+    Nothing,
+    ToOpener,
+};
+
 // What the text input screen (TScreen CTextInputScreen) or the line input screen (CLineInputScreen)
 // opens with. Both hand back a CInputResult (screens/writing/forms/InputResult.h).
 template <class TScreen>
 struct SInputOpening
 {
-    CScreen* caller = nullptr; // not owned: the opener; null, the title bar's buttons do nothing
+    EHandBack handBack = EHandBack::Nothing; // what the title bar's buttons do
     CString title{};
     EInputLines lines = EInputLines::Several;
     EInputLanguage language = EInputLanguage::Default;

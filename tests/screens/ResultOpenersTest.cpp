@@ -217,7 +217,7 @@ protected:
         auto* receiver = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(receiver, nullptr));
         auto* input = dynamic_cast<CTextInputScreen*>(NewScreen(STextInputOpening{
-            .caller = receiver, .title = u"메일 주소", .language = EInputLanguage::English}));
+            .handBack = EHandBack::ToOpener, .title = u"메일 주소", .language = EInputLanguage::English}));
         EXPECT_NE(input, nullptr);
         if (input == nullptr) {
             return nullptr;

@@ -504,8 +504,8 @@ void CGuestbookNewsScreen::OpenReplyInput(int index)
 {
     m_selected = index;
     AwaitReplyInput();
-    GetScreenManager()->OpenScreen(NewScreen(STextInputOpening{.caller = this, .title = u"방명록쓰기"}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"방명록쓰기"}), nullptr);
 }
 
 void CGuestbookNewsScreen::VisitWriter(int index)

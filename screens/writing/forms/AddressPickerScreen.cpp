@@ -22,8 +22,8 @@ constexpr int kDomainMaxBytes = 40;
 
 } // namespace
 
-CAddressPickerScreen::CAddressPickerScreen(CScreen* caller, LPCWSTR text)
-    : m_callerText(text != nullptr ? CString(text) : CString()), m_caller(caller)
+CAddressPickerScreen::CAddressPickerScreen(EHandBack handBack, LPCWSTR text)
+    : m_callerText(text != nullptr ? CString(text) : CString()), m_handBack(handBack)
 {}
 
 void CAddressPickerScreen::OnArgs(CNavArg* argument)
@@ -54,7 +54,7 @@ std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
 
 void CAddressPickerScreen::OnRowChosen(int row)
 {
-    if (m_caller != nullptr) {
+    if (m_handBack == EHandBack::ToOpener) {
         m_return.GoBack(0, {.text = m_callerText + u"@" + GetRow(row)->GetDomain()});
     }
 }
@@ -70,19 +70,19 @@ void CAddressPickerScreen::OnTab(int tab)
 
 void CAddressPickerScreen::OpenAddScreen()
 {
-    m_results.OpenForResult(SDomainInputOpening{.caller = this},
+    m_results.OpenForResult(SDomainInputOpening{.handBack = EHandBack::ToOpener},
                             [this](const CInputResult& typed) { StoreNewDomain(typed); });
 }
 
 CPage* CreateAddressPickerScreen(SAddressPickerOpening opening)
 {
-    return new CAddressPickerScreen(opening.caller, opening.text.GetString());
+    return new CAddressPickerScreen(opening.handBack, opening.text.GetString());
 }
 
 CPage* CreateDomainInputScreen(SDomainInputOpening opening)
 {
     auto* screen = new CTextInputScreen(
-        {.caller = opening.caller, .title = u"상용 주소 입력", .language = EInputLanguage::English});
+        {.handBack = opening.handBack, .title = u"상용 주소 입력", .language = EInputLanguage::English});
     screen->SetMaxBytes(kDomainMaxBytes);
     screen->SetVariant(2);
     return screen;

@@ -7,6 +7,7 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/AddressListScreen.h"
 
 #include "ui/TitleBar.h"
@@ -19,10 +20,11 @@ struct SPickedAddress
     CString text;
 };
 
-// The input screen that opens the picker (not owned) and the text it holds.
+// Whether the picker hands its address back to the input screen that opens it, and the text that
+// screen holds.
 struct SAddressPickerOpening
 {
-    CScreen* caller = nullptr;
+    EHandBack handBack = EHandBack::Nothing;
     CString text{};
 
     using TResults = SResultList<SPickedAddress>;
@@ -30,7 +32,7 @@ struct SAddressPickerOpening
 // The text input in which the picker's add tab takes a new domain.
 struct SDomainInputOpening
 {
-    CScreen* caller = nullptr; // not owned: the picker
+    EHandBack handBack = EHandBack::Nothing;
 
     using TResults = SResultList<CInputResult>;
 };
@@ -44,8 +46,8 @@ CPage* CreateAddressDeleteScreen(SAddressDeleteOpening opening);
 class CAddressPickerScreen : public CAddressListScreen
 {
 public:
-    // caller: the input screen that opened the picker (not owned); text: what it holds.
-    CAddressPickerScreen(CScreen* caller, LPCWSTR text);
+    // handBack: whether a row hands the address back; text: what the opening input screen holds.
+    CAddressPickerScreen(EHandBack handBack, LPCWSTR text);
     ~CAddressPickerScreen() override = default;
 
     void OnArgs(CNavArg* argument) override;
@@ -65,5 +67,5 @@ private:
     CScreenReturn<SPickedAddress> m_return;
     CString m_callerText;
     CString m_newDomain;
-    CScreen* m_caller = nullptr; // not owned
+    EHandBack m_handBack = EHandBack::Nothing;
 };

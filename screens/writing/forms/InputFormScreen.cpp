@@ -40,10 +40,10 @@ CImage* CInputFormScreen::GetResourceImage(int id, COLORREF color)
     return CImageResourceStore::GetInstance()->GetImage(id, color);
 }
 
-CInputFormScreen::CInputFormScreen(CScreen* caller, const CString& title, EInputLines lines,
+CInputFormScreen::CInputFormScreen(EHandBack handBack, const CString& title, EInputLines lines,
                                    EInputLanguage language, const CString& initialText, ESecretOption secret,
                                    ETextRequired required)
-    : m_editInputMode(static_cast<int>(language)), m_lines(lines), m_title(title), m_caller(caller),
+    : m_editInputMode(static_cast<int>(language)), m_lines(lines), m_title(title), m_handBack(handBack),
       m_initialText(initialText), m_secretOption(secret == ESecretOption::Shown ? 1 : 0),
       m_textRequired(required)
 {
@@ -192,7 +192,7 @@ void CInputFormScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CInputFormScreen::Leave(EInputResultCode left)
 {
-    if (m_caller == nullptr) {
+    if (m_handBack == EHandBack::Nothing) {
         return;
     }
     const int secret = (m_checkBox != nullptr && m_checkBox->IsChecked()) ? 1 : 0;
@@ -217,6 +217,6 @@ void CInputFormScreen::OpenAddressPicker()
     if (m_cutsAddressAtSign && at >= 0) {
         text = text.Left(at);
     }
-    m_results.OpenForResult(SAddressPickerOpening{.caller = this, .text = text},
+    m_results.OpenForResult(SAddressPickerOpening{.handBack = EHandBack::ToOpener, .text = text},
                             [this](const SPickedAddress& picked) { TakeAddressResult(picked); });
 }

@@ -55,11 +55,10 @@ public:
     CImageCheckBox* GetSecretCheckBox() const { return m_checkBox; }
 
 protected:
-    // The opening's caller (not owned; null makes the title bar's buttons do nothing) and what
-    // the field opens with.
+    // Whether the title bar's buttons hand the text back, and what the field opens with.
     template <class TScreen>
     explicit CInputFormScreen(const SInputOpening<TScreen>& opening)
-        : CInputFormScreen(opening.caller, opening.title, opening.lines, opening.language,
+        : CInputFormScreen(opening.handBack, opening.title, opening.lines, opening.language,
                            opening.initialText, opening.secret, opening.required)
     {}
     // The derived screen's field: the limit in characters when maxChars is above 0, and the
@@ -95,7 +94,7 @@ protected:
     int m_editInputMode = 0; // EInputMode
     EInputLines m_lines = EInputLines::Several;
     CString m_title;
-    CScreen* m_caller = nullptr; // not owned: the screen that opened this one
+    EHandBack m_handBack = EHandBack::Nothing;
     CTextStyle m_optionStyle;
     CTextButton m_optionButton;
     CControlList m_ownedControls; // owned: the title bars (and scroll view) made here
@@ -113,11 +112,11 @@ protected:
     bool m_cutsAddressAtSign = false;
 
 private:
-    CInputFormScreen(CScreen* caller, const CString& title, EInputLines lines, EInputLanguage language,
+    CInputFormScreen(EHandBack handBack, const CString& title, EInputLines lines, EInputLanguage language,
                      const CString& initialText, ESecretOption secret, ETextRequired required);
     void AddTitleBar(const CImagePair* left);
     // Either title bar button hands the field's text back (left cancelled, right confirmed),
-    // unless a required text is missing or there is no caller.
+    // unless a required text is missing or the opening asked for nothing back.
     void Leave(EInputResultCode left);
     // Back from the frequent-address picker: a picked address becomes the text put into the
     // field; the picker left with its back button changes nothing.

@@ -62,7 +62,7 @@ protected:
     CTextInputScreen* OpenTextInput()
     {
         auto* screen = new CTextInputScreen(
-            {.caller = m_receiver, .title = u"내용 입력", .language = EInputLanguage::English});
+            {.handBack = EHandBack::ToOpener, .title = u"내용 입력", .language = EInputLanguage::English});
         screen->SetAddressOption(1);
         Manager().OpenScreen(screen, nullptr);
         Pump();
@@ -70,8 +70,8 @@ protected:
     }
     CLineInputScreen* OpenLineInput(LPCWSTR initialText)
     {
-        auto* screen =
-            new CLineInputScreen({.caller = m_receiver, .title = u"메일 주소", .initialText = initialText});
+        auto* screen = new CLineInputScreen(
+            {.handBack = EHandBack::ToOpener, .title = u"메일 주소", .initialText = initialText});
         screen->SetAddressOption(1);
         Manager().OpenScreen(screen, nullptr);
         Pump();

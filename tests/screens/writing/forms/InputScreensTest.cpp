@@ -64,7 +64,7 @@ protected:
 
 TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText)
 {
-    auto* screen = new CTextInputScreen({.caller = m_receiver,
+    auto* screen = new CTextInputScreen({.handBack = EHandBack::ToOpener,
                                          .title = u"방명록쓰기",
                                          .language = EInputLanguage::Korean,
                                          .secret = ESecretOption::Shown});
@@ -120,7 +120,7 @@ TEST_F(InputScreens, TextInputTakesKoreanCompositionAndHandsBackTheConfirmedText
 
 TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsTyped)
 {
-    auto* screen = new CTextInputScreen({.caller = m_receiver, .title = u"댓글 쓰기"});
+    auto* screen = new CTextInputScreen({.handBack = EHandBack::ToOpener, .title = u"댓글 쓰기"});
     Open(screen);
     Tap(kDoneButton);
     EXPECT_TRUE(Manager().HasOverlay());
@@ -141,7 +141,7 @@ TEST_F(InputScreens, TextInputRefusesAnEmptyConfirmationAndCancelsWithTheTextAsT
 
 TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThePanel)
 {
-    auto* screen = new CTextInputScreen({.caller = m_receiver,
+    auto* screen = new CTextInputScreen({.handBack = EHandBack::ToOpener,
                                          .title = u"내용 입력",
                                          .language = EInputLanguage::English,
                                          .initialText = u"first"});
@@ -188,7 +188,7 @@ TEST_F(InputScreens, TextInputFieldGrowsLineByLineScrollsToTheCaretAndFollowsThe
 
 TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
 {
-    auto* screen = new CTextInputScreen({.caller = m_receiver, .title = u"내용 입력"});
+    auto* screen = new CTextInputScreen({.handBack = EHandBack::ToOpener, .title = u"내용 입력"});
     Open(screen);
     CString text;
     for (int line = 1; line <= 10; ++line) {
@@ -255,7 +255,7 @@ TEST_F(InputScreens, TextInputScrollsALongTextByThePen)
 TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
 {
     auto* screen = new CTextInputScreen(
-        {.caller = m_receiver, .title = u"이음 이름", .language = EInputLanguage::Korean});
+        {.handBack = EHandBack::ToOpener, .title = u"이음 이름", .language = EInputLanguage::Korean});
     screen->SetVariant(CTextInputScreen::kFriendNameVariant);
     Open(screen);
     CInputEditField& field = screen->GetInputField();
@@ -295,7 +295,7 @@ TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
 
 TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
 {
-    auto* screen = new CTextInputScreen({.caller = nullptr, .title = u"제목 입력"});
+    auto* screen = new CTextInputScreen({.title = u"제목 입력"});
     Open(screen);
     Type(u"a");
     Tap(kDoneButton);
@@ -306,7 +306,8 @@ TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
 
 TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
 {
-    auto* screen = new CLineInputScreen({.caller = m_receiver, .title = u"제목입력", .initialText = u"old"});
+    auto* screen =
+        new CLineInputScreen({.handBack = EHandBack::ToOpener, .title = u"제목입력", .initialText = u"old"});
     screen->SetMaxLength(50);
     Open(screen);
     CEditField& field = screen->GetLineField();
@@ -326,7 +327,7 @@ TEST_F(InputScreens, LineInputKeepsItsSizeStopsAtItsLimitAndHandsBackTheTitle)
 
 TEST_F(InputScreens, LineInputCancelledAfterARefusalHandsBackCode100)
 {
-    auto* screen = new CLineInputScreen({.caller = m_receiver, .title = u"제목입력"});
+    auto* screen = new CLineInputScreen({.handBack = EHandBack::ToOpener, .title = u"제목입력"});
     Open(screen);
     Tap(kDoneButton);
     ASSERT_TRUE(Manager().HasOverlay());
