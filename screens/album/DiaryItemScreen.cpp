@@ -200,7 +200,7 @@ void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
 
 void CDiaryItemScreen::AwaitInput()
 {
-    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
+    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryItemScreen::Replace(EDiaryItemMode mode)

@@ -195,7 +195,7 @@ void CDiaryListScreen::OnInputResult(const CInputResult& input)
 
 void CDiaryListScreen::AwaitComment()
 {
-    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { OnInputResult(input); });
+    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 // The loading chain: the folders, the entries, the page, then each entry's pictures.

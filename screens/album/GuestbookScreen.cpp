@@ -213,7 +213,7 @@ void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
     }
     // The form stays until the service took the text: refused, it stays on top with it and may send
     // it again, and what it hands back next comes here too.
-    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
+    m_results.AwaitResultsOf<STextInputOpening>(ToInputHandler(form));
     if (input.m_text.IsEmpty()) {
         ShowOwnNotice({u"내용을 입력하세요", u"방명록 답글"});
         return;

@@ -290,7 +290,7 @@ void CPhotoItemScreen::RequestCommentWrite(const CString& text)
 void CPhotoItemScreen::OnCommentArrived()
 {
     // Refused, the entry stays on top with the text: its next answer is still the entry's.
-    m_results.AwaitResult<CInputResult>(std::bind_front(&CPhotoItemScreen::OnInputResult, this));
+    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& again) { OnInputResult(again); });
 }
 
 void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)

@@ -5,6 +5,7 @@
 #include "screens/common/PageControls.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenFactory.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
@@ -219,14 +220,15 @@ void CPhotoWriteForm::OpenDecorate(std::function<void()> afterAnswer)
     if (m_attached.GetSize() == 0) {
         return;
     }
-    m_results.AwaitResult<SPhotoPath>([this, afterAnswer = std::move(afterAnswer)](const SPhotoPath& answer) {
-        const CString decorated = m_decoration.TakeAnswer(answer);
-        if (!decorated.IsEmpty() && m_attached.GetSize() > 0) {
-            m_attached.SetAtIndex(0, decorated);
-        }
-        if (afterAnswer) {
-            afterAnswer();
-        }
-    });
+    m_results.AwaitResultsOf<SPhotoDecorateOpening>(
+        [this, afterAnswer = std::move(afterAnswer)](const SPhotoPath& answer) {
+            const CString decorated = m_decoration.TakeAnswer(answer);
+            if (!decorated.IsEmpty() && m_attached.GetSize() > 0) {
+                m_attached.SetAtIndex(0, decorated);
+            }
+            if (afterAnswer) {
+                afterAnswer();
+            }
+        });
     m_decoration.Open(m_attached[0]);
 }

@@ -195,7 +195,7 @@ void CBlogGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
     }
     // The screen waits on until the service took the text: a refused entry leaves the form on
     // top with it, and what it hands back next comes here too.
-    m_results.AwaitResult<CInputResult>(ToInputHandler(form));
+    m_results.AwaitResultsOf<STextInputOpening>(ToInputHandler(form));
     if (form == EForm::Reply) {
         RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {

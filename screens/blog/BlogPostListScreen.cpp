@@ -138,7 +138,8 @@ void CBlogPostListScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code == INPUT_RESULT_CONFIRMED) {
         // Waits on until the comment is written: refused, the form may send it again.
-        m_results.AwaitResult<CInputResult>([this](const CInputResult& again) { OnInputResult(again); });
+        m_results.AwaitResultsOf<STextInputOpening>(
+            [this](const CInputResult& again) { OnInputResult(again); });
         RequestCommentWrite(input.m_text);
         return;
     }

@@ -140,7 +140,7 @@ void CBlogWriteScreen::TakeMenuPick(const SBlogMenuPickerResult& picked)
     }
     // The menu is found again by its name and its first folder chosen. Should that fail, the
     // picker stays, and its next answer is taken the same way.
-    m_results.AwaitResult<SBlogMenuPickerResult>(
+    m_results.AwaitResultsOf<SBlogMenuPickerOpening>(
         [this](const SBlogMenuPickerResult& again) { TakeMenuPick(again); });
     RequestMenus(EMenuChoice::ByName);
 }
@@ -159,7 +159,7 @@ void CBlogWriteScreen::TakeTitle(const CInputResult& input)
 {
     if (input.m_code == INPUT_RESULT_CONFIRMED && CountCharacters(input.m_text) > kTitleMaxChars) {
         // The text input stays with its text; its answer comes again.
-        m_results.AwaitResult<CInputResult>([this](const CInputResult& again) { TakeTitle(again); });
+        m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& again) { TakeTitle(again); });
         EndPendingTransition(EPending::Cancel);
         ShowErrorNotice(u"제목이 100자를 넘었습니다.");
         return;
@@ -430,7 +430,8 @@ void CBlogWriteScreen::OpenDecorate()
     if (m_photos.empty()) {
         return;
     }
-    m_results.AwaitResult<SPhotoPath>([this](const SPhotoPath& decorated) { TakeDecorated(decorated); });
+    m_results.AwaitResultsOf<SPhotoDecorateOpening>(
+        [this](const SPhotoPath& decorated) { TakeDecorated(decorated); });
     m_decoration.Open(m_photos.back().path);
 }
 

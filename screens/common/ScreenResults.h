@@ -9,9 +9,14 @@
 //                           LeftWithoutChoice<SAlbumFolderLeft>());
 //
 // An opener that takes one of the named results nowhere does not compile, nor one that takes a
-// result the child never hands back. A screen may also name a function for each result type it can
-// be shown again with (OnReturn). Its OnArgs hands every argument after the opening to Deliver,
-// which does the one type test the program needs, so the screen itself never casts what it is given.
+// result the child never hands back. A screen that waits for a child it opened otherwise, or again
+// for one still open, names the child's opening and is checked the same way:
+//
+//   m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& again) { ... });
+//
+// A screen may also name a function for each result type it can be shown again with (OnReturn).
+// Its OnArgs hands every argument after the opening to Deliver, which does the one type test the
+// program needs, so the screen itself never casts what it is given.
 //
 // A result is the plain struct the child hands back through its CScreenReturn (ScreenReturn.h);
 // the function takes that struct, never the holder the navigation manager carried it in.
@@ -84,17 +89,19 @@ constexpr bool IsOneOf = (std::is_same_v<TResult, TTaken> || ...);
 template <class TResult, class... TTaken>
 constexpr bool CheckTaken()
 {
-    static_assert(IsOneOf<TResult, TTaken...>,
-                  "OpenForResult: the child's opening names a result (TResult) that the opener takes "
-                  "nowhere: give a function for it, or take it as LeftWithoutChoice<TResult>()");
+    static_assert(
+        IsOneOf<TResult, TTaken...>,
+        "OpenForResult/AwaitResultsOf: the child's opening names a result (TResult) that the opener takes "
+        "nowhere: give a function for it, or take it as LeftWithoutChoice<TResult>()");
     return true;
 }
 template <class TResult, class... TDeclared>
 constexpr bool CheckDeclared()
 {
-    static_assert(IsOneOf<TResult, TDeclared...>,
-                  "OpenForResult: a function takes a result (TResult) that the child's opening does "
-                  "not name: the child never hands it back");
+    static_assert(
+        IsOneOf<TResult, TDeclared...>,
+        "OpenForResult/AwaitResultsOf: a function takes a result (TResult) that the child's opening does "
+        "not name: the child never hands it back");
     return true;
 }
 template <class TList, class... TTaken>
@@ -120,23 +127,26 @@ public:
     template <class TOpening, class... TTakers>
     int OpenForResult(TOpening opening, TTakers... takers)
     {
-        static_assert(screen_results::NamesResults<TOpening>,
-                      "OpenForResult: the opening names no results (using TResults = SResultList<...>;)");
-        static_assert(
-            screen_results::SCheck<typename TOpening::TResults, screen_results::TTakenBy<TTakers>...>::value);
-        m_awaited = {MakeTaker(std::move(takers))...};
+        AwaitResultsOf<TOpening>(std::move(takers)...);
         const int opened = OpenChild(NewScreen(std::move(opening)));
         if (opened == 0) {
             CancelWait();
         }
         return opened;
     }
-    // Waits for a TResult from a child the screen opens itself (an overlay, a screen opened in
-    // place of another).
-    template <class TResult>
-    void AwaitResult(THandler<TResult> onResult)
+    // Waits for the results of a child opened with a TOpening that is already open or that the
+    // screen opens itself (an overlay, a screen opened in place of another, the same child asked
+    // again after its answer was refused), each going to the function that takes it. Checked as
+    // OpenForResult is: every result the opening names is taken, and no other.
+    template <class TOpening, class... TTakers>
+    void AwaitResultsOf(TTakers... takers)
     {
-        m_awaited = {MakeTaker(std::move(onResult))};
+        static_assert(screen_results::NamesResults<TOpening>,
+                      "OpenForResult/AwaitResultsOf: the opening names no results (using TResults = "
+                      "SResultList<...>;)");
+        static_assert(
+            screen_results::SCheck<typename TOpening::TResults, screen_results::TTakenBy<TTakers>...>::value);
+        m_awaited = {MakeTaker(std::move(takers))...};
     }
     // For as long as the screen lives: a TArg the screen is shown again with goes to onReturn.
     template <class TArg>

@@ -15,6 +15,7 @@
 class CInputResult;
 struct SDatePicked;
 struct SComposedPicture;
+struct SPhotoPath;
 class CImage;
 class CLineInputScreen;
 class CScreen;
@@ -74,10 +75,14 @@ using STextInputOpening = SInputOpening<CTextInputScreen>;
 using SLineInputOpening = SInputOpening<CLineInputScreen>;
 
 // The photo the decorator draws over: its picture (the opener's, not owned; may be null) and path.
+// The decorator hands back the decorated picture's file (SPhotoPath,
+// screens/writing/compose/PhotoPathResult.h).
 struct SPhotoDecorateOpening
 {
     CImage* photo = nullptr;
     CString photoPath;
+
+    using TResults = SResultList<SPhotoPath>;
 };
 
 // The date picker: the date it starts from (a stamp that is not set starts it at today, solar), its

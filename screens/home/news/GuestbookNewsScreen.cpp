@@ -229,7 +229,8 @@ void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
 
 void CGuestbookNewsScreen::AwaitReplyInput()
 {
-    m_results.AwaitResult<CInputResult>([this](const CInputResult& input) { HandleReplyInput(input); });
+    m_results.AwaitResultsOf<STextInputOpening>(
+        [this](const CInputResult& input) { HandleReplyInput(input); });
 }
 
 void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)

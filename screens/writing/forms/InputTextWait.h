@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/common/ScreenResults.h"
+#include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 
 #include <functional>
@@ -11,7 +12,7 @@
 inline void AwaitInputText(CScreenResults& results, std::function<void(const CInputResult&)> onText,
                            std::function<void()> onLeft)
 {
-    results.AwaitResult<CInputResult>(
+    results.AwaitResultsOf<STextInputOpening>(
         [onText = std::move(onText), onLeft = std::move(onLeft)](const CInputResult& input) {
             if (input.m_code != INPUT_RESULT_CONFIRMED || input.m_text.IsEmpty()) {
                 onLeft();

@@ -252,6 +252,47 @@ TEST_F(ScreenResults, AResultTakenAsLeftWithoutAChoiceShowsTheOpenerAsGivenNothi
     EXPECT_EQ(m_texts, std::vector<std::string>{"폴더"});
 }
 
+// A screen waits for a child it opened itself, or again for one still open, by the child's opening:
+// the wait takes what the opening names as OpenForResult's would, and ends with the next argument.
+TEST_F(ScreenResults, AWaitForAChildAlreadyOpenTakesItsResultsAsOpeningForThemDoes)
+{
+    CReceivingPage* receiver = OpenReceiver();
+    auto openAndAwait = [this, receiver] {
+        Manager().OpenScreen(new CLoggedPage("child", m_log), nullptr);
+        m_driver.PumpUntilIdle();
+        ASSERT_NE(TopPage(), receiver);
+        receiver->m_results.AwaitResultsOf<STextOrLeftOpening>(
+            [this, receiver](const STextResult& result) {
+                m_texts.push_back(result.text);
+                // Asked again: the child's next answer is awaited the same way.
+                receiver->m_results.AwaitResultsOf<STextOpening>(
+                    [this](const STextResult& again) { m_texts.push_back("again: " + again.text); });
+            },
+            LeftWithoutChoice<SLeftResult>());
+        EXPECT_TRUE(receiver->m_results.IsWaiting());
+    };
+
+    openAndAwait();
+    CResultArg<SLeftResult> left = Hold(SLeftResult{});
+    m_log.clear();
+    GoBackWith(&left);
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1)
+        << "shown again as if the child went back with nothing";
+    EXPECT_TRUE(m_texts.empty());
+    EXPECT_FALSE(receiver->m_results.IsWaiting());
+
+    openAndAwait();
+    CResultArg<STextResult> first = Hold(STextResult{"첫 답"});
+    EXPECT_TRUE(Hand(receiver, &first));
+    EXPECT_TRUE(receiver->m_results.IsWaiting()) << "waiting again for the child still open";
+    CResultArg<STextResult> second = Hold(STextResult{"둘째 답"});
+    GoBackWith(&second);
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(m_texts, (std::vector<std::string>{"첫 답", "again: 둘째 답"}));
+    EXPECT_FALSE(receiver->m_results.IsWaiting());
+}
+
 // A result no function takes ends its change all the same: the screen is shown again as given
 // nothing, and the debug output names the result, on which the program's tests fail.
 TEST_F(ScreenResults, AResultNoFunctionTakesIsWrittenOutAndTheOpenerShownAgain)
