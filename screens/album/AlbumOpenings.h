@@ -18,6 +18,7 @@ struct SPhotoPicked;
 struct SPhotoPickerLeft;
 struct SAlbumFolderLeft;
 struct SSlideshowResult;
+struct SDiaryWritten;
 class CImage;
 
 // The diary entry screen's mode: the entry with its comments, their delete mode, and (the screen's
@@ -194,10 +195,13 @@ enum class EDiaryWriteMode : unsigned char
     Typed = 0,
     Handwriting = 1,
 };
+// Written, the form hands back the folder the entry went into (SDiaryWritten, DiaryWriteScreen.h).
 struct SDiaryWriteOpening
 {
     CString ownerId;
     EDiaryWriteMode mode = EDiaryWriteMode::Typed;
+
+    using TResults = SResultList<SDiaryWritten>;
 };
 // The whole-screen photo views. The full-screen viewer shows its own copy of the opener's picture
 // and goes back with no result; the slideshow, opened from the photo item, hands the photo it

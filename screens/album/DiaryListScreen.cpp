@@ -84,17 +84,6 @@ CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
 {
     // A list above it or the album list going back to the list.
     m_results.OnReturn<SDiaryListOpening>([this](const SDiaryListOpening& list) { TakeList(list); });
-    // The diary write form going back to the list.
-    m_results.OnReturn<SDiaryWritten>([this](const SDiaryWritten& written) {
-        TakeList({.kind = EDiaryListKind::Written,
-                  .ownerId = written.ownerId,
-                  .folderNo = written.folderNo,
-                  .folderName = written.folderName,
-                  .page = 1});
-    });
-    // The folder screen handing a folder back once more, after the list's call for the first was
-    // refused and the folder screen stayed on top: taken as the first was.
-    m_results.OnReturn<SDiaryFolderChosen>([this](const SDiaryFolderChosen& folder) { TakeFolder(folder); });
 }
 
 CDiaryListScreen::~CDiaryListScreen()
@@ -429,6 +418,10 @@ void CDiaryListScreen::OpenFolderScreen()
 
 void CDiaryListScreen::TakeFolder(const SDiaryFolderChosen& folder)
 {
+    // Should the list's call for the folder be refused, the folder screen stays on top: the next
+    // folder it hands back is taken as this one was.
+    m_results.AwaitResultsOf<SDiaryFolderOpening>(
+        [this](const SDiaryFolderChosen& again) { TakeFolder(again); });
     TakeList({.kind = EDiaryListKind::FolderChosen,
               .ownerId = folder.ownerId,
               .ownerName = folder.ownerName,
@@ -569,9 +562,18 @@ void CDiaryListScreen::ShowWriteMenu()
         u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, EBoxButtons::Ok, [this](int item) {
             // The first item writes the typed diary, the second the touch diary.
             const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
-            GetScreenManager()->OpenScreen(
-                NewScreen(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode}), nullptr);
+            m_results.OpenForResult(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode},
+                                    [this](const SDiaryWritten& written) { TakeWritten(written); });
         });
+}
+
+void CDiaryListScreen::TakeWritten(const SDiaryWritten& written)
+{
+    TakeList({.kind = EDiaryListKind::Written,
+              .ownerId = written.ownerId,
+              .folderNo = written.folderNo,
+              .folderName = written.folderName,
+              .page = 1});
 }
 
 // Deleting.

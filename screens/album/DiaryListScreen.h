@@ -45,6 +45,7 @@
 #include <vector>
 
 struct SDiaryFolderChosen;
+struct SDiaryWritten;
 class CDiaryListPanel;
 class CDiaryPhotoRow;
 class CInputResult;
@@ -131,6 +132,7 @@ private:
     // The list's opening, or what it is shown again with (the folder chosen on the folder screen).
     void TakeList(const SDiaryListOpening& list);
     void TakeFolder(const SDiaryFolderChosen& folder);
+    void TakeWritten(const SDiaryWritten& written);
     void TakeArgs(const SDiaryListOpening& opening);
     void OnInputResult(const CInputResult& input);
     void AwaitComment();

@@ -10,6 +10,7 @@
 
 struct SBlogFolderChosen;
 struct SBlogMenuPickerResult;
+struct SBlogPostWritten;
 
 // The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
 // a post shown; a comment notice's post, which goes on to its comments without showing itself;
@@ -160,11 +161,14 @@ struct SBlogPhotoViewerOpening
     CString postTitle{};
     CString pictureUrl{};
 };
-// The blog write screen of the owner's blog, with the menu the new post goes to.
+// The blog write screen of the owner's blog, with the menu the new post goes to. Posted, it hands
+// back the new post (SBlogPostWritten, BlogWriteScreen.h).
 struct SBlogWriteOpening
 {
     CString ownerId{};
     CString menuNo{};
+
+    using TResults = SResultList<SBlogPostWritten>;
 };
 // What the menu picker's back button hands back: no menu (the write screen), or the blog's second
 // menu as listed, none when the blog has fewer (the photo list).

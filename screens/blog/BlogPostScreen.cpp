@@ -100,10 +100,7 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 
 CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
 {
-    // The post written, or the post of the viewer's picture: that post is shown.
-    m_results.OnReturn<SBlogPostWritten>([this](const SBlogPostWritten& written) {
-        TakeHandedPost({.kind = EBlogPostKind::Written, .blogId = written.blogId, .postNo = written.postNo});
-    });
+    // The post of the viewer's picture: that post is shown.
     m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
     m_results.OnReturn<SBlogPictureLeft>([this](const SBlogPictureLeft& left) { TakeViewerPost(left); });
 }
@@ -192,8 +189,13 @@ void CBlogPostScreen::TakePost(const SBlogPostOpening& post)
         m_ownerName = post.ownerName;
         m_ownerHomeId = post.ownerHomeId;
         GetScreenManager()->CompleteTransition();
-        GetScreenManager()->OpenScreen(
-            NewScreen(SBlogWriteOpening{.ownerId = m_ownerId, .menuNo = post.menuNo}), nullptr);
+        // The post written is shown.
+        m_results.OpenForResult(SBlogWriteOpening{.ownerId = m_ownerId, .menuNo = post.menuNo},
+                                [this](const SBlogPostWritten& written) {
+                                    TakeHandedPost({.kind = EBlogPostKind::Written,
+                                                    .blogId = written.blogId,
+                                                    .postNo = written.postNo});
+                                });
         return;
     }
     m_picturesClickable = true;

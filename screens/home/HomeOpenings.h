@@ -4,6 +4,7 @@
 // (screens/common/ScreenFactory.h): NewScreen(SContactFriendOpening{...}).
 #pragma once
 
+#include "screens/common/TypedOpening.h"
 #include "screens/home/login/LoginData.h"
 
 #include "platform/CString.h"
@@ -12,6 +13,7 @@
 #include <optional>
 
 class CHomeMainResult;
+struct SNewBlock;
 
 // The owner of a home page reached from the home page or the guestbook, with the opener's home
 // page data (null when it gave none).
@@ -88,11 +90,14 @@ struct SIeumSendOpening
 // it opens the login form of the album launch and takes the launch's end (kPhotoSelectionReceiverId).
 struct SAlbumLaunchOpening
 {};
-// The captcha of the service's block: the block code and the address of its picture.
+// The captcha of the service's block: the block code and the address of its picture. A wrong
+// answer that brings a new picture hands back the new block (SNewBlock, gate/CaptchaScreen.h).
 struct SCaptchaOpening
 {
     CString blockCode{};
     CString imagePath{};
+
+    using TResults = SResultList<SNewBlock>;
 };
 // The captcha answered: the block is lifted.
 struct SBlockReleasedOpening

@@ -368,6 +368,13 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
          [this] { TapShown(FindAnywhere(CAlbumListScreen::ID_FOLDER_BUTTON)); }, u"CAlbumFolderScreen"},
         {"diary list / diary folder", [this] { return OpenDiaryList(u"minji"); },
          [this] { TapShown(FindAnywhere(CDiaryListScreen::ID_FOLDER_FIELD)); }, u"CDiaryFolderScreen"},
+        {"diary list / diary write", [this] { return OpenDiaryList(u"minji"); },
+         [this] {
+             TapTitleRight();
+             Tap(FindByText(u"일반 다이어리"));
+             Pump();
+         },
+         u"CDiaryWriteScreen"},
         {"diary list / comment input", [this] { return OpenDiaryList(u"jiwoo"); },
          [this] {
              auto* row = dynamic_cast<CDiaryTextRow*>(FindWithin(TopPage(), [](CControl* control) {

@@ -22,10 +22,7 @@ constexpr CImagePair kBackImages{779, 780};
 
 CServiceBlockedScreen::CServiceBlockedScreen(SServiceBlockOpening opening)
     : CBlockFrameScreen(289, 230), CTypedOpening(std::move(opening))
-{
-    m_results.OnReturn<SNewBlock>(
-        [this](const SNewBlock& block) { TakeBlock(block.blockCode, block.imagePath); });
-}
+{}
 
 void CServiceBlockedScreen::OnArgs(CNavArg* argument)
 {
@@ -59,8 +56,9 @@ void CServiceBlockedScreen::BuildLayout()
             u"*서비스를 정상적으로 이용하려면\n아래버튼을 눌러주시기 바랍니다.", 20, m_hintStyle, kLinkBlue,
             kCentred, 9);
     AddButton(kUnlockId, RECT{130, 570, 230, 621}, kBlockConfirmImages)->m_clicked.Set([this] {
-        GetScreenManager()->OpenScreen(
-            NewScreen(SCaptchaOpening{.blockCode = m_blockCode, .imagePath = m_imagePath}), nullptr);
+        m_results.OpenForResult(
+            SCaptchaOpening{.blockCode = m_blockCode, .imagePath = m_imagePath},
+            [this](const SNewBlock& block) { TakeBlock(block.blockCode, block.imagePath); });
     });
     AddButton(kBackId, RECT{250, 570, 350, 621}, kBackImages)->m_clicked.Set([] {
         GetScreenManager()->GoBack(0, nullptr);

@@ -13,6 +13,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/page/HomeScreen.h"
+#include "ui/EditFieldRow.h"
 #include "ui/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -318,6 +319,41 @@ TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenK
     // A friend's empty diary: no button.
     ASSERT_NE(Open(kMinji, u"sora", u"한소라"), nullptr);
     EXPECT_EQ(FindById(CDiaryListScreen::ID_WRITE_BUTTON), nullptr);
+}
+
+// The entry written through the list's write form: the form hands the list the folder the entry
+// went into, and the list shows that folder's first page in its place.
+TEST_F(DiaryListNavigation, AnEntryWrittenFromTheListShowsTheFolderItWentInto)
+{
+    CDiaryListScreen* list = Open(kMinji, u"minji", u"김민지");
+    ASSERT_NE(list, nullptr);
+    const std::size_t openerArgs = m_opener->GetReceived().size();
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CDiaryListScreen::ID_TITLE_BAR))->m_rightButton);
+    TapBoxItem(u"일반 다이어리");
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    auto* form = dynamic_cast<CDiaryWriteScreen*>(TopPage());
+    ASSERT_NE(form, nullptr);
+    auto* content = dynamic_cast<CEditFieldRow*>(FindWithin(TopPage(), [](CControl* control) {
+        return control->m_id == CDiaryWriteScreen::ID_CONTENT_ROW &&
+               dynamic_cast<CEditFieldRow*>(control) != nullptr;
+    }));
+    ASSERT_NE(content, nullptr);
+    Tap(&content->GetTextBox());
+    TypeAndSend(u"목록에서 쓴 다이어리");
+    ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
+    const CString folder = form->GetFolderNo();
+    ASSERT_FALSE(folder.IsEmpty());
+    Tap(&dynamic_cast<CTitleBar*>(FindById(CDiaryWriteScreen::ID_TITLE_BAR))->m_rightButton);
+    ASSERT_TRUE(WaitFor([this] { return BoxText() == u"등록이 완료되었습니다."; }))
+        << ToUtf8(CString(BoxText().c_str()));
+    Tap(FindByText(u"확인"));
+    Pump();
+    ASSERT_EQ(Settled(), list) << "the same list, shown again";
+    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::Written));
+    EXPECT_EQ(list->GetFolderNo(), folder);
+    EXPECT_EQ(list->GetPage(), 1);
+    EXPECT_EQ(m_opener->GetReceived().size(), openerArgs) << "nothing went past the list";
 }
 
 // Each call of the list refused by a busy request manager: the generic notice, nothing pending,
