@@ -255,6 +255,9 @@ TEST_F(PhotoCommentsFlows, NothingChosenIsToldAndClosingItLeavesDeleteMode)
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsDeleteMode());
     EXPECT_EQ(CallsSince(before), Lines{PageCall(1)});
+    // The delete mode hands no picture back: the header keeps the photo's, fetched by nobody.
+    ASSERT_FALSE(m_picture.empty());
+    EXPECT_EQ(screen->GetPicture(), m_picture);
 }
 
 TEST_F(PhotoCommentsFlows, AWritersNameOpensTheirMainHome)
