@@ -63,6 +63,15 @@ static_assert(KeepsTheNumbers(kHomeKinds) && KeepsTheNumbers(kGuestbookKinds) &&
               KeepsTheNumbers(kCommentPostKinds) && KeepsTheNumbers(kPhotoKinds) &&
               KeepsTheNumbers(kCommentsKinds) && KeepsTheNumbers(kDiaryListKinds));
 
+// The photo a launch argument names.
+SPhotoKey LaunchedPhotoKey(const CBoardItemArg& item)
+{
+    return {.ownerId = item.m_ownerId,
+            .ownerName = item.m_ownerName,
+            .folderNo = item.m_folderNo,
+            .itemNo = item.m_itemNo};
+}
+
 } // namespace
 
 SHomeOpening LaunchedHomeOpening(const CNavArg* argument)
@@ -136,16 +145,12 @@ SPhotoItemOpening LaunchedPhotoOpening(const CNavArg* argument)
         return {};
     }
     return {.kind = ScreenKindOf(kPhotoKinds, item->m_kind),
-            .ownerId = item->m_ownerId,
-            .ownerName = item->m_ownerName,
-            .folderNo = item->m_folderNo,
-            .itemNo = item->m_itemNo,
-            .photoTitle = item->m_photoTitle,
-            .folderName = item->m_folderName,
-            .page = item->m_page,
-            .listFolderNo = item->m_listFolderNo,
-            .ieumId = item->m_listText,
-            .ieumPage = item->m_listNumber};
+            .key = LaunchedPhotoKey(*item),
+            .shown = {.folderName = item->m_folderName, .title = item->m_photoTitle},
+            .list = {.page = item->m_page,
+                     .listFolderNo = item->m_listFolderNo,
+                     .ieumId = item->m_listText,
+                     .ieumPage = item->m_listNumber}};
 }
 
 SPhotoCommentsOpening LaunchedCommentsOpening(const CNavArg* argument)
@@ -155,18 +160,15 @@ SPhotoCommentsOpening LaunchedCommentsOpening(const CNavArg* argument)
         return {};
     }
     SPhotoCommentsOpening opening{.kind = ScreenKindOf(kCommentsKinds, item->m_kind),
-                                  .ownerId = item->m_ownerId,
-                                  .ownerName = item->m_ownerName,
-                                  .folderNo = item->m_folderNo,
-                                  .itemNo = item->m_itemNo,
-                                  .folderName = item->m_folderName,
-                                  .photoTitle = item->m_photoTitle,
-                                  .photoText = item->m_photoText,
-                                  .pictureUrl = item->m_photoPath,
+                                  .key = LaunchedPhotoKey(*item),
+                                  .shown = {.folderName = item->m_folderName,
+                                            .title = item->m_photoTitle,
+                                            .text = item->m_photoText,
+                                            .pictureUrl = item->m_photoPath},
                                   .page = item->m_page,
                                   .pageTurned = item->m_pageGiven != 0};
     if (item->m_photoBytes != nullptr && item->m_photoSize > 0) {
-        opening.picture.assign(item->m_photoBytes, item->m_photoBytes + item->m_photoSize);
+        opening.shown.picture.assign(item->m_photoBytes, item->m_photoBytes + item->m_photoSize);
     }
     return opening;
 }

@@ -98,11 +98,11 @@ CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(st
     m_results.OnReturn<SAlbumListOpening>([this](const SAlbumListOpening& shown) { TakeShown(shown); });
     m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
         TakeShown({.kind = EAlbumListKind::FromPhoto,
-                   .ownerId = photo.ownerId,
-                   .ownerName = photo.ownerName,
-                   .folderNo = photo.listFolderNo,
-                   .folderName = photo.folderName,
-                   .page = photo.page});
+                   .ownerId = photo.key.ownerId,
+                   .ownerName = photo.key.ownerName,
+                   .folderNo = photo.list.listFolderNo,
+                   .folderName = photo.shown.folderName,
+                   .page = photo.list.page});
     });
 }
 
@@ -307,13 +307,12 @@ void CAlbumListScreen::OpenPhoto(int index)
     const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
     GetScreenManager()->OpenScreen(
         NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
-                                    .ownerId = GetOwnerId(),
-                                    .ownerName = GetOwnerName(),
-                                    .folderNo = allFolders ? CString(u"0") : m_folderNo,
-                                    .itemNo = list.photos[index].pph_no,
-                                    .folderName = m_folderName,
-                                    .page = m_page,
-                                    .listFolderNo = m_folderNo}),
+                                    .key = {.ownerId = GetOwnerId(),
+                                            .ownerName = GetOwnerName(),
+                                            .folderNo = allFolders ? CString(u"0") : m_folderNo,
+                                            .itemNo = list.photos[index].pph_no},
+                                    .shown = {.folderName = m_folderName},
+                                    .list = {.page = m_page, .listFolderNo = m_folderNo}}),
         nullptr);
 }
 

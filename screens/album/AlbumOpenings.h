@@ -5,6 +5,7 @@
 #pragma once
 
 #include "screens/common/KitOpenings.h"
+#include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/TypedOpening.h"
 
@@ -66,21 +67,15 @@ enum class EPhotoItemKind : int
     FromComments = 24,
     FromCommentNews = 25,
 };
-// Which photo: the owner, the folder ("0" or empty: asked for by itself) and the photo; the
-// opener's list (its folder and page, the friends' updates' friend and page) for the way back.
+// Which photo; of what is shown of it, the screen takes the folder's name (from a list) or the
+// title (from the comments) and fetches the rest; the opener's list (its folder and page, the
+// friends' updates' friend and page) for the way back.
 struct SPhotoItemOpening
 {
     EPhotoItemKind kind = EPhotoItemKind::ById;
-    CString ownerId{};
-    CString ownerName{};
-    CString folderNo{};
-    CString itemNo{};
-    CString photoTitle{};
-    CString folderName{};
-    int page = 1;
-    CString listFolderNo{};
-    CString ieumId{};
-    int ieumPage = 1;
+    SPhotoKey key{};
+    SPhotoShown shown{};
+    SPhotoListPlace list{};
 };
 // The photo comments: from the news of new comments and the notifications (the owner, folder and
 // photo numbers alone: the screen loads the photo first); with the photo's picture given, by a
@@ -99,17 +94,10 @@ enum class EPhotoCommentsKind : int
 struct SPhotoCommentsOpening
 {
     EPhotoCommentsKind kind = EPhotoCommentsKind::FromCommentNews;
-    CString ownerId{};
-    CString ownerName{};
-    CString folderNo{};
-    CString itemNo{};
-    CString folderName{};
-    CString photoTitle{};
-    CString photoText{};
-    CString pictureUrl{};
-    std::vector<BYTE> picture{}; // the photo's picture, where the kind gives it
-    int page = 0;                // the comments' page; 0 the first
-    bool pageTurned = false;     // another page of the list the screen showed
+    SPhotoKey key{};
+    SPhotoShown shown{};     // its picture taken where the kind gives it
+    int page = 0;            // the comments' page; 0 the first
+    bool pageTurned = false; // another page of the list the screen showed
 };
 struct SAlbumEntryOpening
 {};
@@ -214,10 +202,7 @@ struct SPhotoViewerOpening
 // photo shown.
 struct SSlideshowOpening
 {
-    CString ownerId{};
-    CString ownerName{};
-    CString folderNo{}; // "0" or empty: every folder
-    CString photoNo{};
+    SPhotoKey key{}; // its folder "0" or empty: every folder
 
     using TResults = SResultList<SSlideshowResult>;
 };

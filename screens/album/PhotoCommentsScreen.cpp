@@ -152,17 +152,7 @@ CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTyp
 
 void CPhotoCommentsScreen::OpenReturned(const SPhotoBackResult& photo, EPhotoCommentsKind kind)
 {
-    Open({.kind = kind,
-          .ownerId = photo.ownerId,
-          .ownerName = photo.ownerName,
-          .folderNo = photo.folderNo,
-          .itemNo = photo.itemNo,
-          .folderName = photo.folderName,
-          .photoTitle = photo.photoTitle,
-          .photoText = photo.photoText,
-          .pictureUrl = photo.pictureUrl,
-          .picture = photo.picture,
-          .page = photo.page});
+    Open({.kind = kind, .key = photo.key, .shown = photo.shown, .page = photo.list.page});
 }
 
 void CPhotoCommentsScreen::Release()
@@ -221,24 +211,33 @@ void CPhotoCommentsScreen::Open(const SPhotoCommentsOpening& opening)
 
 bool CPhotoCommentsScreen::TakePhoto(const SPhotoCommentsOpening& opening)
 {
-    SetOwner(opening.ownerId, opening.ownerName);
-    m_itemNo = opening.itemNo;
-    m_folderNo = opening.folderNo;
-    m_photoTitle = opening.photoTitle;
-    m_photoText = opening.photoText;
-    m_pictureUrl = opening.pictureUrl;
+    SetPhotoKey(opening.key);
     m_body.SetPage(opening.page);
-    m_folderName = opening.folderName;
-    if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
-        return false;
+    const bool named = !GetOwnerId().IsEmpty() && !m_itemNo.IsEmpty();
+    // A page of the comments brings the picture along; the delete mode's return does not. Where
+    // none is taken (or the photo is not named), the picture shown before stays.
+    const bool picture = named && !opening.shown.picture.empty() &&
+                         (TakesPicture(opening.kind) ||
+                          (opening.kind == EPhotoCommentsKind::FromComments && opening.pageTurned));
+    std::vector<BYTE> kept = picture ? std::vector<BYTE>() : std::move(m_shown.picture);
+    m_shown = opening.shown;
+    if (!picture) {
+        m_shown.picture = std::move(kept);
     }
-    // A page of the comments brings the picture along; the delete mode's return does not.
-    const bool picture = TakesPicture(opening.kind) ||
-                         (opening.kind == EPhotoCommentsKind::FromComments && opening.pageTurned);
-    if (picture && !opening.picture.empty()) {
-        m_picture = opening.picture;
-    }
-    return true;
+    return named;
+}
+
+SPhotoKey CPhotoCommentsScreen::GetPhotoKey() const
+{
+    return SPhotoKey{
+        .ownerId = GetOwnerId(), .ownerName = GetOwnerName(), .folderNo = m_folderNo, .itemNo = m_itemNo};
+}
+
+void CPhotoCommentsScreen::SetPhotoKey(const SPhotoKey& key)
+{
+    SetOwner(key.ownerId, key.ownerName);
+    m_folderNo = key.folderNo;
+    m_itemNo = key.itemNo;
 }
 
 void CPhotoCommentsScreen::OpenWriteForm(int row)
@@ -296,7 +295,7 @@ void CPhotoCommentsScreen::RequestPhoto()
 
 void CPhotoCommentsScreen::RequestPicture()
 {
-    m_pictureRequest.SetUrl(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_shown.pictureUrl);
     m_calls.Submit(m_pictureRequest, kAnswers, &CPhotoCommentsScreen::OnPicture);
 }
 
@@ -356,15 +355,15 @@ void CPhotoCommentsScreen::OnPhotoAnswer(EAnswerStep step)
         return;
     }
     const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
-    m_photoTitle = photo.bo_title;
-    m_photoText = photo.bo_msg;
-    m_folderName = photo.board_nm;
-    m_pictureUrl = photo.img_url;
+    m_shown.title = photo.bo_title;
+    m_shown.text = photo.bo_msg;
+    m_shown.folderName = photo.board_nm;
+    m_shown.pictureUrl = photo.img_url;
     m_body.SetPage(1);
     m_photoLoaded = true;
-    if (m_pictureUrl.IsEmpty()) {
+    if (m_shown.pictureUrl.IsEmpty()) {
         // No picture to fetch: the header shows without its thumbnail.
-        m_picture.clear();
+        m_shown.picture.clear();
         RequestCommentPage();
         return;
     }
@@ -378,7 +377,7 @@ void CPhotoCommentsScreen::OnPicture(EAnswerStep step)
     }
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* bytes = download.GetData();
-    m_picture.assign(bytes, bytes + download.GetLength());
+    m_shown.picture.assign(bytes, bytes + download.GetLength());
     RequestCommentPage();
 }
 
@@ -477,17 +476,11 @@ void CPhotoCommentsScreen::OpenWriterOf(int row)
 
 SPhotoBackResult CPhotoCommentsScreen::MakeCommentedPhoto(EHandedPhoto handed) const
 {
-    SPhotoBackResult photo{.ownerId = GetOwnerId(),
-                           .ownerName = GetOwnerName(),
-                           .folderNo = m_folderNo,
-                           .itemNo = m_itemNo,
-                           .photoTitle = m_photoTitle,
-                           .photoText = m_photoText,
-                           .pictureUrl = m_pictureUrl,
-                           .page = m_body.GetPage()};
+    SPhotoBackResult photo{.key = GetPhotoKey(), .list = {.page = m_body.GetPage()}};
     if (handed == EHandedPhoto::Whole) {
-        photo.folderName = m_folderName;
-        photo.picture = m_picture;
+        photo.shown = m_shown;
+    } else {
+        photo.shown = {.title = m_shown.title, .text = m_shown.text, .pictureUrl = m_shown.pictureUrl};
     }
     return photo;
 }
@@ -495,15 +488,8 @@ SPhotoBackResult CPhotoCommentsScreen::MakeCommentedPhoto(EHandedPhoto handed) c
 SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind, bool pageTurned) const
 {
     return SPhotoCommentsOpening{.kind = kind,
-                                 .ownerId = GetOwnerId(),
-                                 .ownerName = GetOwnerName(),
-                                 .folderNo = m_folderNo,
-                                 .itemNo = m_itemNo,
-                                 .folderName = m_folderName,
-                                 .photoTitle = m_photoTitle,
-                                 .photoText = m_photoText,
-                                 .pictureUrl = m_pictureUrl,
-                                 .picture = m_picture,
+                                 .key = GetPhotoKey(),
+                                 .shown = m_shown,
                                  .page = m_body.GetPage(),
                                  .pageTurned = pageTurned};
 }
@@ -532,11 +518,8 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice& choice)
 void CPhotoCommentsScreen::OpenCommentedItem()
 {
     GetScreenManager()->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromComments,
-                                                               .ownerId = GetOwnerId(),
-                                                               .ownerName = GetOwnerName(),
-                                                               .folderNo = m_folderNo,
-                                                               .itemNo = m_itemNo,
-                                                               .photoTitle = m_photoTitle}),
+                                                               .key = GetPhotoKey(),
+                                                               .shown = {.title = m_shown.title}}),
                                    nullptr);
 }
 
@@ -571,8 +554,8 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
     if (m_body.GetPage() <= 1) {
         // The page emptied: past the normal comments screen to the photo.
         SPhotoBackResult photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture);
-        photo.photoText.Empty();
-        photo.pictureUrl.Empty();
+        photo.shown.text.Empty();
+        photo.shown.pictureUrl.Empty();
         m_deletedReturn.GoBack(1, {.photo = std::move(photo)});
         return;
     }

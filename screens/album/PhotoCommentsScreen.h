@@ -19,6 +19,7 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/PhotoBackResult.h"
+#include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
@@ -41,8 +42,8 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-// The photo the comments showed, as they hand it back (SPhotoBackResult, its page the comments'
-// page shown, the list's fields empty).
+// The photo the comments showed, as they hand it back (SPhotoBackResult, its list's page the
+// comments' page shown, the list's other fields as they are by default).
 // The member left the comments, or they had nothing to show: to the screen that opened them.
 struct SPhotoCommentsLeft
 {
@@ -92,8 +93,8 @@ public:
     int GetTotalPages() const { return m_body.GetPageCount(); }
     // The writing form is open.
     bool IsCommentPending() const { return m_results.IsWaiting(); }
-    const CString& GetPhotoTitle() const { return m_photoTitle; }
-    const std::vector<BYTE>& GetPicture() const { return m_picture; }
+    const CString& GetPhotoTitle() const { return m_shown.title; }
+    const std::vector<BYTE>& GetPicture() const { return m_shown.picture; }
     // The tab pressed after building: the own home's on the member's own main page, else the
     // friends'.
     int GetSelectedTab() const override;
@@ -124,6 +125,9 @@ private:
     // Opening.
     void Open(const SPhotoCommentsOpening& opening);
     bool TakePhoto(const SPhotoCommentsOpening& opening);
+    // The photo: the frame's owner, the screen's folder and number.
+    SPhotoKey GetPhotoKey() const;
+    void SetPhotoKey(const SPhotoKey& key);
     void AwaitInput();
     void LeaveEmpty();
 
@@ -195,13 +199,10 @@ private:
     CCommentsBody m_body{*this, *this};
     CVerticalPanel* m_panel = nullptr; // not owned: in the body's controls
 
+    // The photo: its owner is the content frame's, its folder and number the screen's own.
     CString m_itemNo;
     CString m_folderNo;
-    CString m_folderName;
-    CString m_photoTitle;
-    CString m_photoText;
-    CString m_pictureUrl;
-    std::vector<BYTE> m_picture;
+    SPhotoShown m_shown;
 
     bool m_photoLoaded = false; // this screen loaded the photo itself
 

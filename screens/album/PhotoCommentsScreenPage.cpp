@@ -62,9 +62,10 @@ void CPhotoCommentsScreen::AddTitleBar()
 
 void CPhotoCommentsScreen::AddHeader(CVerticalPanel& panel)
 {
-    m_body.AddHeader(m_body.GetControls().Add(new CPhotoHeaderPanel(
-                         m_photoTitle, m_photoText, m_picture.data(), static_cast<int>(m_picture.size()))),
-                     panel);
+    m_body.AddHeader(
+        m_body.GetControls().Add(new CPhotoHeaderPanel(m_shown.title, m_shown.text, m_shown.picture.data(),
+                                                       static_cast<int>(m_shown.picture.size()))),
+        panel);
 }
 
 void CPhotoCommentsScreen::AddComments(CVerticalPanel& panel)

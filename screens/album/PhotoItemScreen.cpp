@@ -141,41 +141,33 @@ void CPhotoItemScreen::TakeSlideshowPhoto(const SSlideshowResult& shown)
     // The photo the show stopped at, as the opening kind takes a photo. The list the photo was
     // opened from stays (its folder and name, the friends' updates' friend and page): the back
     // button and the album tab still lead there; the show knows only the album it showed.
-    RequestNamedPhoto(TakeShown({.kind = m_kind,
-                                 .ownerId = shown.ownerId,
-                                 .ownerName = shown.ownerName,
-                                 .folderNo = shown.folderNo,
-                                 .itemNo = shown.itemNo,
-                                 .folderName = m_folderName,
-                                 .page = shown.page,
-                                 .listFolderNo = m_listFolderNo,
-                                 .ieumId = m_listText,
-                                 .ieumPage = m_listNumber}));
+    SPhotoListPlace list = m_list;
+    list.page = shown.page;
+    RequestNamedPhoto(TakeShown(
+        {.kind = m_kind, .key = shown.key, .shown = {.folderName = m_shown.folderName}, .list = list}));
 }
 
 void CPhotoItemScreen::TakeCommentedPhoto(const SPhotoBackResult& photo)
 {
-    SetOwner(photo.ownerId, photo.ownerName);
-    m_photoTitle = photo.photoTitle;
-    m_folderId = photo.folderNo;
-    m_itemId = photo.itemNo;
-    RequestNamedPhoto(!m_itemId.IsEmpty());
+    SetPhotoKey(photo.key);
+    m_shown.title = photo.shown.title;
+    RequestNamedPhoto(!m_itemNo.IsEmpty());
 }
 
 void CPhotoItemScreen::RequestNamedPhoto(bool named)
 {
-    if (!named && m_itemId.IsEmpty()) {
+    if (!named && m_itemNo.IsEmpty()) {
         // A photo the screen cannot name: the opening ends instead of waiting for nothing.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    RequestPhoto(m_itemId);
+    RequestPhoto(m_itemNo);
 }
 
 void CPhotoItemScreen::ShowAgain()
 {
     RemoveAllChildren();
-    if (m_itemId.IsEmpty()) {
+    if (m_itemNo.IsEmpty()) {
         EndPendingTransition(EPending::Cancel);
         return;
     }
@@ -186,12 +178,12 @@ void CPhotoItemScreen::ShowAgain()
     case EPhotoItemKind::AfterCameraUpload:
     case EPhotoItemKind::FromCommentNews:
         m_reloadInPlace = true;
-        RequestPhoto(m_itemId);
+        RequestPhoto(m_itemNo);
         break;
     case EPhotoItemKind::FromIeumUpdates:
     case EPhotoItemKind::ById:
     case EPhotoItemKind::FromComments:
-        RequestPhoto(m_itemId);
+        RequestPhoto(m_itemNo);
         break;
     default:
         // The photo as it was last shown.
@@ -209,33 +201,39 @@ void CPhotoItemScreen::ReturnFromViewer()
     RequestNamedPhoto(false);
 }
 
-bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& shown)
+bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& opening)
 {
     if (IsCopyKind(m_kind)) {
-        SetOwner(shown.ownerId, shown.ownerName);
-        m_folderId = shown.folderNo;
-        m_itemId = shown.itemNo;
-        m_folderName = shown.folderName;
-        m_page = shown.page;
-        m_listFolderNo = shown.listFolderNo;
-        m_listText = shown.ieumId;
-        m_listNumber = shown.ieumPage;
-        return !m_itemId.IsEmpty();
+        SetPhotoKey(opening.key);
+        m_shown.folderName = opening.shown.folderName;
+        m_list = opening.list;
+        return !m_itemNo.IsEmpty();
     }
     if (m_kind == EPhotoItemKind::FromComments || m_kind == EPhotoItemKind::FromCommentNews) {
-        SetOwner(shown.ownerId, shown.ownerName);
-        m_photoTitle = shown.photoTitle;
-        m_folderId = shown.folderNo;
-        m_itemId = shown.itemNo;
-        return !m_itemId.IsEmpty();
+        SetPhotoKey(opening.key);
+        m_shown.title = opening.shown.title;
+        return !m_itemNo.IsEmpty();
     }
     return false;
+}
+
+SPhotoKey CPhotoItemScreen::GetPhotoKey() const
+{
+    return SPhotoKey{
+        .ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = m_folderNo, .itemNo = m_itemNo};
+}
+
+void CPhotoItemScreen::SetPhotoKey(const SPhotoKey& key)
+{
+    SetOwner(key.ownerId, key.ownerName);
+    m_folderNo = key.folderNo;
+    m_itemNo = key.itemNo;
 }
 
 void CPhotoItemScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
-        RequestPhoto(m_itemId);
+        RequestPhoto(m_itemNo);
         return;
     }
     // The entry stays on top until the service took the text.
@@ -249,7 +247,7 @@ void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 {
     m_photoRequest.SetOwnerId(m_ownerId);
     // "0" stands for every folder: the photo is asked for by itself.
-    m_photoRequest.SetFolderNo(m_folderId == u"0" ? CString() : m_folderId);
+    m_photoRequest.SetFolderNo(m_folderNo == u"0" ? CString() : m_folderNo);
     m_photoRequest.SetItemNo(itemId);
     m_requestedItem = itemId;
     m_calls.Submit(m_photoRequest, kPhotoAnswers, &CPhotoItemScreen::OnPhotoAnswer);
@@ -257,7 +255,7 @@ void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 
 void CPhotoItemScreen::RequestPicture()
 {
-    m_pictureRequest.SetUrl(m_pictureUrl);
+    m_pictureRequest.SetUrl(m_shown.pictureUrl);
     // The photo is shown already: its picture comes in behind it, never holding the pen.
     m_calls.Submit(m_pictureRequest, kPhotoAnswers, &CPhotoItemScreen::OnPictureAnswer, EBusy::Hidden);
 }
@@ -271,16 +269,16 @@ void CPhotoItemScreen::DropPicture()
 void CPhotoItemScreen::RequestDelete()
 {
     m_deleteRequest.SetOwnerId(m_ownerId);
-    m_deleteRequest.SetFolderNo(m_folderId);
-    m_deleteRequest.SetItemNo(m_itemId);
+    m_deleteRequest.SetFolderNo(m_folderNo);
+    m_deleteRequest.SetItemNo(m_itemNo);
     m_calls.Submit(m_deleteRequest, kPhotoAnswers, &CPhotoItemScreen::OnDeleted);
 }
 
 void CPhotoItemScreen::RequestCommentWrite(const CString& text)
 {
     m_commentRequest.SetOwnerId(m_ownerId);
-    m_commentRequest.SetFolderNo(m_folderId);
-    m_commentRequest.SetItemNo(m_itemId);
+    m_commentRequest.SetFolderNo(m_folderNo);
+    m_commentRequest.SetItemNo(m_itemNo);
     m_commentRequest.SetText(text);
     m_commentRequest.SetParentNo(CString());
     m_calls.Submit(m_commentRequest, kPhotoAnswers, &CPhotoItemScreen::OnCommentWritten,
@@ -312,13 +310,13 @@ void CPhotoItemScreen::OnPhotoAnswer()
     const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
     m_nextPhoto = photo.bo_n_no;
     m_previousPhoto = photo.bo_p_no;
-    m_itemId = m_requestedItem;
+    m_itemNo = m_requestedItem;
     m_boardName = photo.board_nm;
-    m_photoTitle = photo.bo_title;
-    m_photoText = photo.bo_msg;
-    m_pictureUrl = photo.img_url;
+    m_shown.title = photo.bo_title;
+    m_shown.text = photo.bo_msg;
+    m_shown.pictureUrl = photo.img_url;
     // The photo shows at once; its picture follows.
-    m_pictureBytes.clear();
+    m_shown.picture.clear();
     Build();
     EndPendingTransition(EPending::Complete);
     Invalidate();
@@ -329,7 +327,7 @@ void CPhotoItemScreen::OnPictureAnswer()
 {
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* bytes = download.GetData();
-    m_pictureBytes.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
+    m_shown.picture.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
     Build();
     if (!m_reloadInPlace) {
         RestorePortraitWindow(GetMainWindow());
@@ -346,33 +344,17 @@ void CPhotoItemScreen::OnCommentWritten()
 
 SPhotoBackResult CPhotoItemScreen::MakeBack() const
 {
-    return SPhotoBackResult{.ownerId = m_ownerId,
-                            .ownerName = m_ownerName,
-                            .folderNo = m_folderId,
-                            .itemNo = m_itemId,
-                            .folderName = m_folderName,
-                            .photoTitle = m_photoTitle,
-                            .photoText = m_photoText,
-                            .pictureUrl = m_pictureUrl,
-                            .picture = m_pictureBytes,
-                            .page = m_page,
-                            .listFolderNo = m_listFolderNo,
-                            .ieumId = m_listText,
-                            .ieumPage = m_listNumber};
+    return SPhotoBackResult{.key = GetPhotoKey(), .shown = m_shown, .list = m_list};
 }
 
 SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
 {
-    return SPhotoCommentsOpening{.kind = EPhotoCommentsKind::WithPhoto,
-                                 .ownerId = m_ownerId,
-                                 .ownerName = m_ownerName,
-                                 .folderNo = m_folderId,
-                                 .itemNo = m_itemId,
-                                 .photoTitle = m_photoTitle,
-                                 .photoText = m_photoText,
-                                 .pictureUrl = m_pictureUrl,
-                                 .picture = m_pictureBytes,
-                                 .page = 1};
+    SPhotoCommentsOpening opening{
+        .kind = EPhotoCommentsKind::WithPhoto, .key = GetPhotoKey(), .shown = m_shown, .page = 1};
+    // The folder's name here is the list's (the album list's own, "전체보기" for every folder); the
+    // comments are handed none: theirs is the photo's own folder's, as the photo's answer names it.
+    opening.shown.folderName.Empty();
+    return opening;
 }
 
 // Commands.
@@ -429,17 +411,15 @@ void CPhotoItemScreen::OnTab(int tab)
         StepTo(m_nextPhoto);
         break;
     case TAB_SLIDESHOW:
-        m_results.OpenForResult(
-            SSlideshowOpening{
-                .ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = m_folderId, .photoNo = m_itemId},
-            [this](const SSlideshowResult& shown) { TakeSlideshowPhoto(shown); });
+        m_results.OpenForResult(SSlideshowOpening{.key = GetPhotoKey()},
+                                [this](const SSlideshowResult& shown) { TakeSlideshowPhoto(shown); });
         break;
     case TAB_ALBUM:
         GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::FromPhoto,
                                                                    .ownerId = m_ownerId,
                                                                    .ownerName = m_ownerName,
-                                                                   .folderNo = m_listFolderNo,
-                                                                   .folderName = m_folderName,
+                                                                   .folderNo = m_list.listFolderNo,
+                                                                   .folderName = m_shown.folderName,
                                                                    .page = 1}),
                                        nullptr);
         break;
@@ -467,7 +447,7 @@ void CPhotoItemScreen::GoBackToOpener()
     switch (m_kind) {
     case EPhotoItemKind::FromUpload:
         // The album list shows its first page.
-        back.page = 1;
+        back.list.page = 1;
         if (m_return.GoBackToRegistered(CAlbumListScreen::kRegisteredId, back) == 0) {
             m_return.GoBack(0, std::move(back));
         }

@@ -18,6 +18,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/PhotoBackResult.h"
+#include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
@@ -37,7 +38,6 @@
 #include "platform/CString.h"
 
 #include <memory>
-#include <vector>
 
 class CImage;
 class CInputResult;
@@ -78,8 +78,8 @@ public:
     void OnArgs(CNavArg* argument) override;
 
     int GetOpeningKind() const { return NavKind(m_kind); }
-    const CString& GetItemId() const { return m_itemId; }
-    const CString& GetFolderId() const { return m_folderId; }
+    const CString& GetItemNo() const { return m_itemNo; }
+    const CString& GetFolderNo() const { return m_folderNo; }
     int GetPreviousPhoto() const { return m_previousPhoto; }
     int GetNextPhoto() const { return m_nextPhoto; }
     // A previous or next photo is on its way: the shown one stays, locked.
@@ -102,7 +102,10 @@ private:
 
     // Opening and the children's answers.
     // The photo's fields the opening kind says; true when they name a photo.
-    bool TakeShown(const SPhotoItemOpening& shown);
+    bool TakeShown(const SPhotoItemOpening& opening);
+    // The photo: the frame's owner, the screen's folder and number.
+    SPhotoKey GetPhotoKey() const;
+    void SetPhotoKey(const SPhotoKey& key);
     void TakeSlideshowPhoto(const SSlideshowResult& shown);
     void TakeCommentedPhoto(const SPhotoBackResult& photo);
     // The photo named (given or kept) asked for; with none the opening ends.
@@ -142,22 +145,16 @@ private:
     CTitleBar* m_titleBar = nullptr;   // not owned: in m_controls
     CTabBar* m_tabBar = nullptr;       // not owned: in m_controls
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
-    std::unique_ptr<CImage> m_picture;
-    std::vector<BYTE> m_pictureBytes; // the downloaded picture, handed to the comments
+    std::unique_ptr<CImage> m_picture; // decoded from m_shown.picture, which the comments are handed
 
     EPhotoItemKind m_kind{}; // the opening's
-    CString m_folderId;
-    CString m_itemId;
+    // The photo: its owner is the content frame's, its folder and number the screen's own.
+    CString m_folderNo;
+    CString m_itemNo;
     CString m_requestedItem;
-    CString m_photoTitle;
-    CString m_photoText;
+    SPhotoShown m_shown; // the folder's name as the opening gave it; the rest as the photo came
     CString m_boardName;
-    CString m_pictureUrl;
-    int m_page = 1;
-    CString m_folderName;
-    CString m_listFolderNo;
-    CString m_listText;
-    int m_listNumber = 1;
+    SPhotoListPlace m_list;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;
     bool m_stepping = false;

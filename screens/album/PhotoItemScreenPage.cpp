@@ -51,7 +51,7 @@ void CPhotoItemScreen::Build()
     RemoveAllChildren();
     m_controls.DeleteAll();
     m_titleBar = m_controls.Add(new CTitleBar);
-    m_titleBar->Setup(ID_TITLE_BAR, m_photoTitle, &kBackButtonImages,
+    m_titleBar->Setup(ID_TITLE_BAR, m_shown.title, &kBackButtonImages,
                       IsOwnPage() ? &kDeleteModeRightImages : nullptr);
     const auto tapped = [this](void (CPhotoItemScreen::*action)()) {
         return [this, action] {
@@ -120,8 +120,9 @@ void CPhotoItemScreen::AddRows()
 void CPhotoItemScreen::AddPicture()
 {
     m_picture.reset();
-    if (!m_pictureBytes.empty()) {
-        m_picture = std::make_unique<CImage>(m_pictureBytes.data(), static_cast<int>(m_pictureBytes.size()));
+    if (!m_shown.picture.empty()) {
+        m_picture =
+            std::make_unique<CImage>(m_shown.picture.data(), static_cast<int>(m_shown.picture.size()));
     }
     SIZE size{0, 0};
     if (m_picture != nullptr) {

@@ -212,11 +212,10 @@ void CPhotoUploadScreen::OnPosted()
 {
     CString itemNo;
     itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
-    GetScreenManager()->ReplaceTopScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromUpload,
-                                                                     .ownerId = m_ownerId,
-                                                                     .folderNo = m_folderNo,
-                                                                     .itemNo = itemNo}),
-                                         nullptr);
+    GetScreenManager()->ReplaceTopScreen(
+        NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromUpload,
+                                    .key = {.ownerId = m_ownerId, .folderNo = m_folderNo, .itemNo = itemNo}}),
+        nullptr);
 }
 
 void CPhotoUploadScreen::OnUploadArrived()

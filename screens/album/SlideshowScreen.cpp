@@ -107,11 +107,8 @@ void CSlideshowScreen::Release()
 void CSlideshowScreen::OnArgs(CNavArg* /*argument*/)
 {
     if (const SSlideshowOpening* opening = TakeOpening()) {
-        m_ownerId = opening->ownerId;
-        m_folderNo = opening->folderNo;
-        m_itemNo = opening->photoNo;
-        m_ownerName = opening->ownerName;
-    } else if (m_ownerId.IsEmpty()) {
+        m_photo = opening->key;
+    } else if (m_photo.ownerId.IsEmpty()) {
         // Shown again (the service-blocked screen left): the stored photo is located and loaded
         // again; with no album at all there is nothing to show.
         EndPendingTransition(EPending::Cancel);
@@ -127,17 +124,17 @@ void CSlideshowScreen::OnArgs(CNavArg* /*argument*/)
 
 void CSlideshowScreen::RequestAlbumPage(int page)
 {
-    m_albumRequest.SetOwnerId(m_ownerId.GetString());
-    m_albumRequest.SetFolderNo(m_folderNo == u"0" ? u"" : m_folderNo.GetString());
+    m_albumRequest.SetOwnerId(m_photo.ownerId.GetString());
+    m_albumRequest.SetFolderNo(m_photo.folderNo == u"0" ? u"" : m_photo.folderNo.GetString());
     m_albumRequest.SetPage(NumberText(page).GetString());
     m_calls.Submit(m_albumRequest, kShowAnswers, &CSlideshowScreen::OnAlbumPage, EBusy::Shown);
 }
 
 void CSlideshowScreen::RequestPhoto(const CString& photoNo)
 {
-    m_itemNo = photoNo;
-    m_photoRequest.SetOwnerId(m_ownerId.GetString());
-    m_photoRequest.SetFolderNo(m_folderNo.GetString());
+    m_photo.itemNo = photoNo;
+    m_photoRequest.SetOwnerId(m_photo.ownerId.GetString());
+    m_photoRequest.SetFolderNo(m_photo.folderNo.GetString());
     m_photoRequest.SetItemNo(photoNo.GetString());
     m_calls.Submit(m_photoRequest, kShowAnswers, &CSlideshowScreen::OnPhotoAnswer, EBusy::Hidden);
 }
@@ -166,7 +163,7 @@ void CSlideshowScreen::OnAlbumPage()
         m_totalPages = page.tot_page;
         int number = page.p_bo_num + 1;
         for (int i = 0; i < count; ++i) {
-            if (page.photos[i].pph_no == m_itemNo) {
+            if (page.photos[i].pph_no == m_photo.itemNo) {
                 number = i + 1;
                 break;
             }
@@ -254,7 +251,7 @@ void CSlideshowScreen::OnTimer(UINT id)
         RequestAlbumPage(m_locateState == 1 ? 1 : std::max(m_totalPages, 1));
         break;
     case kPhotoTimer:
-        RequestPhoto(m_itemNo);
+        RequestPhoto(m_photo.itemNo);
         break;
     case kPictureTimer:
         RequestPicture();
@@ -271,7 +268,7 @@ void CSlideshowScreen::AdvanceToNext()
 {
     const SStep step = StepForward(m_position, m_nextNo, m_firstNo);
     m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
 }
 
 void CSlideshowScreen::TogglePause()
@@ -323,18 +320,14 @@ void CSlideshowScreen::StepBy(int buttonId)
     InterruptShow();
     m_playing = false;
     m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
 }
 
 void CSlideshowScreen::SelectPhoto()
 {
     InterruptShow();
     m_barsHidden = true;
-    m_return.GoBack(0, SSlideshowResult{.ownerId = m_ownerId,
-                                        .ownerName = m_ownerName,
-                                        .folderNo = m_folderNo,
-                                        .itemNo = m_itemNo,
-                                        .page = m_albumPage});
+    m_return.GoBack(0, SSlideshowResult{.key = m_photo, .page = m_albumPage});
 }
 
 void CSlideshowScreen::Build()

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
+#include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
@@ -47,10 +48,7 @@ class CVerticalPanel;
 // The photo the slideshow showed when the member chose it, for the photo item.
 struct SSlideshowResult
 {
-    CString ownerId;
-    CString ownerName;
-    CString folderNo;
-    CString itemNo;
+    SPhotoKey key;
     int page = 1; // the album's page
 };
 
@@ -98,7 +96,7 @@ public:
 
     int GetPosition() const { return m_position; }
     int GetTotalPhotos() const { return m_totalPhotos; }
-    const CString& GetPhotoNo() const { return m_itemNo; }
+    const CString& GetPhotoNo() const { return m_photo.itemNo; }
     const CString& GetFirstPhotoNo() const { return m_firstNo; }
     const CString& GetLastPhotoNo() const { return m_lastNo; }
     bool IsPlaying() const { return m_playing; }
@@ -153,10 +151,7 @@ private:
     int m_totalPages = 0;
     int m_albumPage = 1;
     int m_locateState = 0;
-    CString m_ownerId;
-    CString m_folderNo;
-    CString m_itemNo;
-    CString m_ownerName;
+    SPhotoKey m_photo; // the album's owner and folder, and the photo shown
     CString m_pictureUrl;
     CString m_title;
     CString m_nextNo;

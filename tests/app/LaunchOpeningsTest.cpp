@@ -44,6 +44,17 @@ TArg Argument(int kind)
     return argument;
 }
 
+// The owner an opening names: its own, or its photo's.
+template <class TOpening>
+const CString& OwnerOf(const TOpening& opening)
+{
+    if constexpr (requires { opening.key.ownerId; }) {
+        return opening.key.ownerId;
+    } else {
+        return opening.ownerId;
+    }
+}
+
 // Reads the opening the launch makes of the target's argument.
 template <class TArg, class TOpening>
 std::function<std::string(int kind)> Reader(TOpening (*launched)(const CNavArg*))
@@ -51,7 +62,7 @@ std::function<std::string(int kind)> Reader(TOpening (*launched)(const CNavArg*)
     return [launched](int kind) {
         const TArg argument = Argument<TArg>(kind);
         const TOpening opening = launched(&argument);
-        return KindAndOwner(NavKind(opening.kind), opening.ownerId);
+        return KindAndOwner(NavKind(opening.kind), OwnerOf(opening));
     };
 }
 
@@ -93,7 +104,7 @@ TEST(LaunchOpenings, AnArgumentOfAnotherTypeNamesNothing)
     const CBoardItemArg photo = Argument<CBoardItemArg>(NAVKIND_BY_ID);
     EXPECT_TRUE(LaunchedGuestbookOpening(&home).ownerId.IsEmpty());
     EXPECT_TRUE(LaunchedBlogHomeOpening(&home).ownerId.IsEmpty());
-    EXPECT_TRUE(LaunchedPhotoOpening(&home).ownerId.IsEmpty());
+    EXPECT_TRUE(LaunchedPhotoOpening(&home).key.ownerId.IsEmpty());
     EXPECT_TRUE(LaunchedHomeOpening(&photo).ownerId.IsEmpty());
     EXPECT_EQ(NavKind(LaunchedHomeOpening(nullptr).kind), 0);
     EXPECT_FALSE(LaunchedDiaryListOpening(&photo).has_value());
@@ -142,7 +153,7 @@ TEST(LaunchOpenings, TheFieldsALineFillsReachTheOpening)
     photo.m_folderNo = u"7";
     photo.m_itemNo = u"31";
     const SPhotoCommentsOpening comments = LaunchedCommentsOpening(&photo);
-    EXPECT_EQ(ToUtf8(comments.folderNo.Str()) + "/" + ToUtf8(comments.itemNo.Str()), "7/31");
+    EXPECT_EQ(ToUtf8(comments.key.folderNo.Str()) + "/" + ToUtf8(comments.key.itemNo.Str()), "7/31");
 
     CDiaryItemArg entry;
     entry.m_ownerId = u"seoyeon";

@@ -506,13 +506,12 @@ const SScreen kScreens[] = {
      [](FaultRun& test) {
          // The photo FindPhoto found, as its album opens it.
          test.Open(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
-                                               .ownerId = u"jiwoo",
-                                               .ownerName = u"정지우",
-                                               .folderNo = u"7",
-                                               .itemNo = test.m_number,
-                                               .folderName = u"전시회",
-                                               .page = 1,
-                                               .listFolderNo = u"7"}),
+                                               .key = {.ownerId = u"jiwoo",
+                                                       .ownerName = u"정지우",
+                                                       .folderNo = u"7",
+                                                       .itemNo = test.m_number},
+                                               .shown = {.folderName = u"전시회"},
+                                               .list = {.page = 1, .listFolderNo = u"7"}}),
                    nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
@@ -527,11 +526,11 @@ const SScreen kScreens[] = {
      [](FaultRun& test) {
          // As the news open it: the photo first, then its comments.
          test.OpenThroughTimers(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
-                                                                .ownerId = u"jiwoo",
-                                                                .ownerName = u"정지우",
-                                                                .folderNo = u"7",
-                                                                .itemNo = test.m_number,
-                                                                .folderName = u"전시회"}),
+                                                                .key = {.ownerId = u"jiwoo",
+                                                                        .ownerName = u"정지우",
+                                                                        .folderNo = u"7",
+                                                                        .itemNo = test.m_number},
+                                                                .shown = {.folderName = u"전시회"}}),
                                 nullptr);
      },
      // No comment at all: back to the photo. The failures with no word of their own end on the
@@ -549,10 +548,11 @@ const SScreen kScreens[] = {
      },
      u"CSlideshowScreen",
      [](FaultRun& test) {
-         test.Open(
-             NewScreen(SSlideshowOpening{
-                 .ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = u"7", .photoNo = test.m_number}),
-             nullptr);
+         test.Open(NewScreen(SSlideshowOpening{.key = {.ownerId = u"jiwoo",
+                                                       .ownerName = u"정지우",
+                                                       .folderNo = u"7",
+                                                       .itemNo = test.m_number}}),
+                   nullptr);
      },
      // The show stops at its notice, the status in front; select takes the member back.
      {Boxed(u"204 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.",

@@ -200,8 +200,8 @@ void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
 
 void CIeumUpdatesScreen::TakePhotoHandedBack(const SPhotoBackResult& photo)
 {
-    m_ieumId = photo.ieumId;
-    m_detailPage = photo.ieumPage;
+    m_ieumId = photo.list.ieumId;
+    m_detailPage = photo.list.ieumPage;
     m_restore = photo.reselect ? 1 : 0;
     RequestDetail();
 }
@@ -524,14 +524,14 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     CScreenManager* screens = GetScreenManager();
     switch (GetUpdateKind(item.bbs_svc)) {
     case UPDATE_PHOTO:
-        screens->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromIeumUpdates,
-                                                        .ownerId = detail.main_id,
-                                                        .ownerName = detail.ie_name,
-                                                        .folderNo = item.bbs_board_no,
-                                                        .itemNo = item.bbs_item_seq,
-                                                        .ieumId = m_ieumId,
-                                                        .ieumPage = m_detailPage}),
-                            nullptr);
+        screens->OpenScreen(
+            NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromIeumUpdates,
+                                        .key = {.ownerId = detail.main_id,
+                                                .ownerName = detail.ie_name,
+                                                .folderNo = item.bbs_board_no,
+                                                .itemNo = item.bbs_item_seq},
+                                        .list = {.ieumId = m_ieumId, .ieumPage = m_detailPage}}),
+            nullptr);
         break;
     case UPDATE_DIARY:
         screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromIeumUpdates,

@@ -312,16 +312,13 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 1:
     case 601:
-        m_photoOwnerId = item.comment_tid;
-        m_photoFolder = FormatNumber(item.comment_board_no);
-        m_photoItem = FormatNumber(item.comment_item_seq);
-        m_photoOwnerName = item.comment_svc_text;
-        screens->OpenScreen(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
-                                                            .ownerId = m_photoOwnerId,
-                                                            .ownerName = m_photoOwnerName,
-                                                            .folderNo = m_photoFolder,
-                                                            .itemNo = m_photoItem}),
-                            nullptr);
+        screens->OpenScreen(
+            NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
+                                            .key = {.ownerId = item.comment_tid,
+                                                    .ownerName = item.comment_svc_text,
+                                                    .folderNo = FormatNumber(item.comment_board_no),
+                                                    .itemNo = FormatNumber(item.comment_item_seq)}}),
+            nullptr);
         break;
     case 500:
         screens->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::ById,

@@ -90,14 +90,10 @@ private:
     void OpenPage(int page);
 
     CCommentUpdateListRequest m_listRequest;
-    CString m_photoOwnerId;
-    CString m_photoFolder;
-    CString m_photoItem;
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_emptyStyle;
     int m_currentItem = -1;
     int m_page = 0; // 0-based
-    CString m_photoOwnerName;
     CSeenStateFile m_updateState;
     CMemberMainIdRequest m_mainIdRequest;
     CString m_askedMemberId;

@@ -179,12 +179,11 @@ void CHomeScreen::OnBoardAuthOk()
 
 void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 {
-    GetScreenManager()->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::ById,
-                                                               .ownerId = m_ownerId,
-                                                               .ownerName = m_ownerName,
-                                                               .folderNo = folder,
-                                                               .itemNo = item}),
-                                   nullptr);
+    GetScreenManager()->OpenScreen(
+        NewScreen(SPhotoItemOpening{
+            .kind = EPhotoItemKind::ById,
+            .key = {.ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = folder, .itemNo = item}}),
+        nullptr);
 }
 
 ENewsKind CHomeScreen::GetRowKind(int row) const

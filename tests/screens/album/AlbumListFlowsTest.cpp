@@ -115,8 +115,8 @@ TEST_F(AlbumListFlows, AThumbnailOpensItsPhotoWithTheListItCameFrom)
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->GetOpeningKind(), NavKind(EPhotoItemKind::FromAlbumList));
     // Every folder: the photo is asked for without one.
-    EXPECT_EQ(photo->GetFolderId(), CString(u"0"));
-    EXPECT_EQ(photo->GetItemId(), photoNo);
+    EXPECT_EQ(photo->GetFolderNo(), CString(u"0"));
+    EXPECT_EQ(photo->GetItemNo(), photoNo);
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/item/" + platform::utf8::FromWideLossy(photoNo.Str())}));
     // Back on the list's page, told which photo it was.
@@ -174,7 +174,7 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
     auto* firstPhoto = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(firstPhoto, nullptr);
-    EXPECT_EQ(firstPhoto->GetFolderId(), CString(u"0"));
+    EXPECT_EQ(firstPhoto->GetFolderNo(), CString(u"0"));
     Tap(FindById(CTitleBar::kLeftButtonId, FindById(CPhotoItemScreen::ID_TITLE_BAR)));
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
@@ -200,7 +200,7 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     ASSERT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
     auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->GetFolderId(), CString(u"2"));
+    EXPECT_EQ(photo->GetFolderNo(), CString(u"2"));
     const std::vector<std::string> calls = CallsSince(shown);
     ASSERT_EQ(calls.size(), 1U);
     EXPECT_EQ(calls[0].rfind("GET /hmyd.svc/minji/photo/folder/2/item/", 0), 0U) << calls[0];

@@ -39,7 +39,7 @@ protected:
     bool ShowsPhoto(const CString& number)
     {
         return WaitFor([&] {
-            return Manager().IsIdle() && Photo() != nullptr && Photo()->GetItemId() == number &&
+            return Manager().IsIdle() && Photo() != nullptr && Photo()->GetItemNo() == number &&
                    !Photo()->IsStepping() && GetBusyCount() == 0;
         });
     }
@@ -52,12 +52,12 @@ TEST_F(HangingPhotoPicture, ThePhotoAndTheNextOneShowAndTakeTapsWhileTheirPictur
     LogInOverOpener(kMinji);
     AddFault(kHangingPictures);
     Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                               .ownerId = u"minji",
-                                               .ownerName = u"김민지",
-                                               .folderNo = u"0",
-                                               .itemNo = photos[0].number,
-                                               .folderName = u"전체보기",
-                                               .page = 1}),
+                                               .key = {.ownerId = u"minji",
+                                                       .ownerName = u"김민지",
+                                                       .folderNo = u"0",
+                                                       .itemNo = photos[0].number},
+                                               .shown = {.folderName = u"전체보기"},
+                                               .list = {.page = 1}}),
                          nullptr);
     ASSERT_TRUE(ShowsPhoto(photos[0].number)) << TopPageName();
     EXPECT_EQ(ShownTitle(), photos[0].title);
@@ -88,10 +88,10 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     m_opener->Keep<SSlideshowResult>();
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     AddFault(kHangingPictures);
-    Manager().OpenScreen(new CSlideshowScreen(nullptr, {.ownerId = u"minji",
-                                                        .ownerName = u"김민지",
-                                                        .folderNo = u"0",
-                                                        .photoNo = CString(album[0].c_str())}),
+    Manager().OpenScreen(new CSlideshowScreen(nullptr, {.key = {.ownerId = u"minji",
+                                                                .ownerName = u"김민지",
+                                                                .folderNo = u"0",
+                                                                .itemNo = CString(album[0].c_str())}}),
                          nullptr);
     // The album's pages and the photo come in on the clock; the picture never does.
     ASSERT_TRUE(WaitFor([this] {
@@ -111,7 +111,7 @@ TEST_F(HangingSlideshowPicture, TheShowOpensWithItsBarsAndTakesTapsWhileTheFirst
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->itemNo, CString(album[0].c_str()));
+    EXPECT_EQ(result->key.itemNo, CString(album[0].c_str()));
     EXPECT_FALSE(AnsweredAPicture(*this));
 }
 

@@ -53,11 +53,9 @@ protected:
     // Jiwoo's exhibition photo's comments opened over the test's page as the news open them.
     void OpenFromNews()
     {
-        m_opening = {.kind = EPhotoCommentsKind::FromCommentNews,
-                     .ownerId = u"jiwoo",
-                     .ownerName = u"정지우",
-                     .folderNo = u"7",
-                     .itemNo = m_number};
+        m_opening = {
+            .kind = EPhotoCommentsKind::FromCommentNews,
+            .key = {.ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = u"7", .itemNo = m_number}};
         Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
         Pump();
     }
@@ -160,9 +158,7 @@ TEST_F(PhotoCommentsFailures, AClosedFolderIsToldAsAClosedAlbum)
     m_number = PhotoNumber(u"미완성 스케치", u"8");
     ASSERT_FALSE(m_number.IsEmpty());
     m_opening = {.kind = EPhotoCommentsKind::FromCommentNews,
-                 .ownerId = u"jiwoo",
-                 .folderNo = u"8",
-                 .itemNo = m_number};
+                 .key = {.ownerId = u"jiwoo", .folderNo = u"8", .itemNo = m_number}};
     ExpectFailure({"closed-folder", "", kClosedText},
                   [this] { Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr); });
 }

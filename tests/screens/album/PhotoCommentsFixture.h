@@ -89,16 +89,14 @@ protected:
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_number = PhotoNumber(title, folder);
         EXPECT_FALSE(m_number.IsEmpty());
-        m_opening = {.kind = kind,
-                     .ownerId = u"jiwoo",
-                     .ownerName = u"정지우",
-                     .folderNo = folder,
-                     .itemNo = m_number};
+        m_opening = {
+            .kind = kind,
+            .key = {.ownerId = u"jiwoo", .ownerName = u"정지우", .folderNo = folder, .itemNo = m_number}};
         if (kind == EPhotoCommentsKind::WithPhoto) {
             m_picture = PictureOf(m_number);
-            m_opening.photoTitle = title;
-            m_opening.photoText = u"첫 개인 전시회를 열었어요.";
-            m_opening.picture = m_picture;
+            m_opening.shown.title = title;
+            m_opening.shown.text = u"첫 개인 전시회를 열었어요.";
+            m_opening.shown.picture = m_picture;
         }
         m_callsBefore = ServiceCalls().size();
         EXPECT_TRUE(OpenAndSettle(new CPhotoCommentsScreen(m_opening), nullptr));

@@ -230,9 +230,9 @@ TEST_F(PhotoCommentsFlows, AVisitorsOnlyCommentDeletedLeavesForThePhoto)
     EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoCommentsDeleted>(*m_opener->GetLast()->argumentClass));
     const auto* back = m_opener->GetKept<SPhotoCommentsDeleted>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->photo.itemNo, m_number);
-    EXPECT_EQ(back->photo.ownerId, CString(u"jiwoo"));
-    EXPECT_TRUE(back->photo.picture.empty());
+    EXPECT_EQ(back->photo.key.itemNo, m_number);
+    EXPECT_EQ(back->photo.key.ownerId, CString(u"jiwoo"));
+    EXPECT_TRUE(back->photo.shown.picture.empty());
 }
 
 TEST_F(PhotoCommentsFlows, NothingChosenIsToldAndClosingItLeavesDeleteMode)
@@ -255,6 +255,9 @@ TEST_F(PhotoCommentsFlows, NothingChosenIsToldAndClosingItLeavesDeleteMode)
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->IsDeleteMode());
     EXPECT_EQ(CallsSince(before), Lines{PageCall(1)});
+    // The delete mode hands no picture back: the header keeps the photo's, fetched by nobody.
+    ASSERT_FALSE(m_picture.empty());
+    EXPECT_EQ(screen->GetPicture(), m_picture);
 }
 
 TEST_F(PhotoCommentsFlows, AWritersNameOpensTheirMainHome)
@@ -305,8 +308,8 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     const auto* photo = dynamic_cast<CPhotoItemScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
     EXPECT_EQ(photo->GetOpeningKind(), NavKind(EPhotoItemKind::FromComments));
-    EXPECT_EQ(photo->GetItemId(), m_number);
-    EXPECT_EQ(photo->GetFolderId(), CString(u"7"));
+    EXPECT_EQ(photo->GetItemNo(), m_number);
+    EXPECT_EQ(photo->GetFolderNo(), CString(u"7"));
     Manager().GoBack(0, nullptr);
     // Shown again with nothing: the photo, its picture and the page fetched again.
     ASSERT_NE(Settled(), nullptr);
@@ -316,10 +319,10 @@ TEST_F(PhotoCommentsFlows, TheHeaderOpensThePhotoAndBackHandsItBack)
     EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoCommentsLeft>(*m_opener->GetLast()->argumentClass));
     const auto* back = m_opener->GetKept<SPhotoCommentsLeft>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->photo.itemNo, m_number);
-    EXPECT_EQ(back->photo.folderNo, CString(u"7"));
-    EXPECT_EQ(back->photo.photoTitle, CString(kExhibition));
-    EXPECT_FALSE(back->photo.pictureUrl.IsEmpty());
+    EXPECT_EQ(back->photo.key.itemNo, m_number);
+    EXPECT_EQ(back->photo.key.folderNo, CString(u"7"));
+    EXPECT_EQ(back->photo.shown.title, CString(kExhibition));
+    EXPECT_FALSE(back->photo.shown.pictureUrl.IsEmpty());
 }
 
 TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
@@ -328,14 +331,14 @@ TEST_F(PhotoCommentsFlows, APhotoWithoutCommentsLeavesForThePhotoOnce)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     // Junho's photos have no comments: 204.
-    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .ownerId = u"junho", .folderNo = u"1"};
+    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .key = {.ownerId = u"junho", .folderNo = u"1"}};
     CAlbumListRequest list;
     list.SetAuthToken(KeyOf(kJunho));
     list.SetOwnerId(u"junho");
     list.SetFolderNo(u"1");
     ASSERT_TRUE(Exchange(list));
     ASSERT_GT(list.GetList().photos.GetSize(), 0);
-    m_opening.itemNo = list.GetList().photos[0].pph_no;
+    m_opening.key.itemNo = list.GetList().photos[0].pph_no;
     Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
@@ -351,7 +354,7 @@ TEST_F(PhotoCommentsFlows, AnOpeningWithoutThePhotosNumbersIsToldAndEnds)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
     const std::size_t before = ServiceCalls().size();
-    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .ownerId = u"jiwoo"};
+    m_opening = {.kind = EPhotoCommentsKind::FromCommentNews, .key = {.ownerId = u"jiwoo"}};
     Manager().OpenScreen(new CPhotoCommentsScreen(m_opening), nullptr);
     Pump();
     EXPECT_EQ(BoxText(), u"사진 댓글 보기 화면 이동을 위한 정보 부족(TID, item)");

@@ -58,14 +58,11 @@ protected:
     {
         LogInOverOpener(member);
         EXPECT_TRUE(OpenAndSettle(
-            new CPhotoItemScreen({.kind = static_cast<EPhotoItemKind>(kind),
-                                  .ownerId = owner,
-                                  .ownerName = u"주인",
-                                  .folderNo = folder,
-                                  .itemNo = number,
-                                  .folderName = u"전체보기",
-                                  .page = 1,
-                                  .listFolderNo = CString(folder) == u"0" ? CString() : CString(folder)}),
+            new CPhotoItemScreen(
+                {.kind = static_cast<EPhotoItemKind>(kind),
+                 .key = {.ownerId = owner, .ownerName = u"주인", .folderNo = folder, .itemNo = number},
+                 .shown = {.folderName = u"전체보기"},
+                 .list = {.page = 1, .listFolderNo = CString(folder) == u"0" ? CString() : CString(folder)}}),
             nullptr));
         return Photo();
     }

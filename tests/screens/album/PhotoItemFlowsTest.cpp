@@ -89,7 +89,7 @@ TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
     TapTab(CPhotoItemScreen::TAB_NEXT);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[15].title);
-    EXPECT_EQ(screen->GetItemId(), photos[15].number);
+    EXPECT_EQ(screen->GetItemNo(), photos[15].number);
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/item/" + ToUtf8(photos[15].number.Str())}));
     EXPECT_FALSE(screen->IsStepping());
@@ -97,7 +97,7 @@ TEST_F(PhotoItemFlows, PreviousAndNextStepInPlaceAcrossTheAlbumsPages)
     TapTab(CPhotoItemScreen::TAB_PREVIOUS);
     EXPECT_EQ(Photo(), screen);
     EXPECT_EQ(ShownTitle(), photos[13].title);
-    EXPECT_EQ(screen->GetItemId(), photos[13].number);
+    EXPECT_EQ(screen->GetItemNo(), photos[13].number);
     TapTab(CPhotoItemScreen::TAB_NEXT);
     EXPECT_EQ(ShownTitle(), photos[14].title);
     EXPECT_FALSE(screen->IsStepping());
@@ -158,7 +158,7 @@ TEST_F(PhotoItemFlows, LeavingTheCommentsKeepsTheWayBack)
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
     EXPECT_EQ(screen->GetOpeningKind(), NavKind(EPhotoItemKind::ById));
-    EXPECT_EQ(screen->GetItemId(), commented->number);
+    EXPECT_EQ(screen->GetItemNo(), commented->number);
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const SHomeOpening* home = m_opener->GetKept<SHomeOpening>();
@@ -350,7 +350,7 @@ TEST_F(PhotoItemFlows, ClosingTheViewerKeepsTheWayBack)
     ASSERT_TRUE(WaitForRequests());
     ASSERT_TRUE(WaitFor([this, screen] { return Manager().IsIdle() && TopPage() == screen; }));
     EXPECT_EQ(screen->GetOpeningKind(), NavKind(EPhotoItemKind::ById));
-    EXPECT_EQ(screen->GetItemId(), m_number);
+    EXPECT_EQ(screen->GetItemNo(), m_number);
     Tap(&PhotoTitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     ASSERT_NE(m_opener->GetLast(), nullptr);
@@ -392,9 +392,9 @@ TEST_F(PhotoItemFlows, BackToTheListWithWhatItShowed)
     EXPECT_TRUE(CResultReceiverPage::Carries<SPhotoBackResult>(*m_opener->GetLast()->argumentClass));
     const SPhotoBackResult* back = m_opener->GetKept<SPhotoBackResult>();
     ASSERT_NE(back, nullptr);
-    EXPECT_EQ(back->itemNo, photos[2].number);
-    EXPECT_EQ(back->folderName, CString(u"전체보기"));
-    EXPECT_EQ(back->page, 1);
+    EXPECT_EQ(back->key.itemNo, photos[2].number);
+    EXPECT_EQ(back->shown.folderName, CString(u"전체보기"));
+    EXPECT_EQ(back->list.page, 1);
 }
 
 // A photo chosen in the slideshow takes the photo item's place as the show's photo, and the list
@@ -414,17 +414,16 @@ TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
     for (const SOpenerCase& opener : cases) {
         SCOPED_TRACE(opener.name);
         LogInOverOpener(kMinji);
-        ASSERT_TRUE(OpenAndSettle(new CPhotoItemScreen({.kind = opener.kind,
-                                                        .ownerId = u"jiwoo",
-                                                        .ownerName = u"정지우",
-                                                        .folderNo = u"3",
-                                                        .itemNo = photos[1].number,
-                                                        .folderName = u"여행",
-                                                        .page = 2,
-                                                        .listFolderNo = u"3",
-                                                        .ieumId = u"jiwoo",
-                                                        .ieumPage = 4}),
-                                  nullptr));
+        ASSERT_TRUE(
+            OpenAndSettle(new CPhotoItemScreen(
+                              {.kind = opener.kind,
+                               .key = {.ownerId = u"jiwoo",
+                                       .ownerName = u"정지우",
+                                       .folderNo = u"3",
+                                       .itemNo = photos[1].number},
+                               .shown = {.folderName = u"여행"},
+                               .list = {.page = 2, .listFolderNo = u"3", .ieumId = u"jiwoo", .ieumPage = 4}}),
+                          nullptr));
         CPhotoItemScreen* screen = Photo();
         ASSERT_NE(screen, nullptr);
         CSlideshowScreen* slideshow = OpenSlideshow();
@@ -443,11 +442,11 @@ TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
         ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
         const SPhotoBackResult* back = m_opener->GetKept<SPhotoBackResult>();
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(back->itemNo, chosen);
-        EXPECT_EQ(back->listFolderNo, CString(u"3"));
-        EXPECT_EQ(back->folderName, CString(u"여행"));
-        EXPECT_EQ(back->ieumId, CString(u"jiwoo"));
-        EXPECT_EQ(back->ieumPage, 4);
+        EXPECT_EQ(back->key.itemNo, chosen);
+        EXPECT_EQ(back->list.listFolderNo, CString(u"3"));
+        EXPECT_EQ(back->shown.folderName, CString(u"여행"));
+        EXPECT_EQ(back->list.ieumId, CString(u"jiwoo"));
+        EXPECT_EQ(back->list.ieumPage, 4);
         EXPECT_EQ(back->reselect, opener.reselect);
     }
 }
@@ -458,7 +457,7 @@ TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
     const std::size_t before = ServiceCalls().size();
     // The news of new comments name only the owner.
     Manager().OpenScreen(new CPhotoItemScreen({.kind = static_cast<EPhotoItemKind>(NAVKIND_COMMENT_NEWS),
-                                               .ownerId = u"minji"}),
+                                               .key = {.ownerId = u"minji"}}),
                          nullptr);
     Pump();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
@@ -486,11 +485,11 @@ TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
     const std::vector<SListedPhoto> photos = ListPhotos(kMinji, u"minji");
     LogInOverOpener(kMinji);
     const auto openPhoto = [this, &photos] {
-        Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                                   .ownerId = u"minji",
-                                                   .folderNo = u"0",
-                                                   .itemNo = photos[0].number}),
-                             nullptr);
+        Manager().OpenScreen(
+            new CPhotoItemScreen(
+                {.kind = EPhotoItemKind::FromAlbumList,
+                 .key = {.ownerId = u"minji", .folderNo = u"0", .itemNo = photos[0].number}}),
+            nullptr);
         Pump();
     };
     std::vector<std::string> keep;
@@ -514,10 +513,10 @@ TEST_F(PhotoItemFlows, ABlockedMembersPhotoIsToldAsOutOfReach)
     ExpectFailure({"blocked", "kind=block&member=minji", u"해당 게시물에 대한 접근권한이 없습니다.",
                    u"CResultReceiverPage"},
                   [this, &photos] {
-                      Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                                                 .ownerId = u"minji",
-                                                                 .itemNo = photos[0].number}),
-                                           nullptr);
+                      Manager().OpenScreen(
+                          new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
+                                                .key = {.ownerId = u"minji", .itemNo = photos[0].number}}),
+                          nullptr);
                       Pump();
                   });
     EXPECT_EQ(TopPage(), m_opener);

@@ -109,8 +109,8 @@ protected:
         }
         m_uploaded.Clear();
         m_uploaded.m_kind = item->GetOpeningKind();
-        m_uploaded.m_folderNo = item->GetFolderId();
-        m_uploaded.m_itemNo = item->GetItemId();
+        m_uploaded.m_folderNo = item->GetFolderNo();
+        m_uploaded.m_itemNo = item->GetItemNo();
         return &m_uploaded;
     }
     // The stored photo's title and its picture's size, as the service serves them.

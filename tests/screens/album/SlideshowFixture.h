@@ -57,10 +57,10 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<SSlideshowResult>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        Manager().OpenScreen(new CSlideshowScreen(sensor, {.ownerId = ownerId,
-                                                           .ownerName = u"김민지",
-                                                           .folderNo = folder,
-                                                           .photoNo = CString(photoNo.c_str())}),
+        Manager().OpenScreen(new CSlideshowScreen(sensor, {.key = {.ownerId = ownerId,
+                                                                   .ownerName = u"김민지",
+                                                                   .folderNo = folder,
+                                                                   .itemNo = CString(photoNo.c_str())}}),
                              nullptr);
         const bool shown = RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; });
         if (!shown) {

@@ -298,10 +298,10 @@ TEST_F(Slideshow, SelectHandsTheShownPhotoBack)
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->ownerId, CString(u"minji"));
-    EXPECT_EQ(result->folderNo, CString(u"0"));
-    EXPECT_EQ(result->itemNo, CString(album[3].c_str()));
-    EXPECT_EQ(result->ownerName, CString(u"김민지"));
+    EXPECT_EQ(result->key.ownerId, CString(u"minji"));
+    EXPECT_EQ(result->key.folderNo, CString(u"0"));
+    EXPECT_EQ(result->key.itemNo, CString(album[3].c_str()));
+    EXPECT_EQ(result->key.ownerName, CString(u"김민지"));
     EXPECT_EQ(result->page, 1);
 }
 
@@ -332,7 +332,7 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
     }
     const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->itemNo, hanging);
+    EXPECT_EQ(result->key.itemNo, hanging);
     AdvanceClock(5000);
     Pump();
     EXPECT_EQ(TopPage(), m_opener);
@@ -393,7 +393,8 @@ TEST_F(Slideshow, FailedCallsShowTheStatusAndLeaveTheBarsToGoOn)
         ExpectFailure(row, [&] {
             Manager().OpenScreen(
                 new CSlideshowScreen(
-                    nullptr, {.ownerId = u"minji", .folderNo = u"0", .photoNo = CString(album[0].c_str())}),
+                    nullptr,
+                    {.key = {.ownerId = u"minji", .folderNo = u"0", .itemNo = CString(album[0].c_str())}}),
                 nullptr);
             RunShow([this] { return Box() != nullptr || !IsScreenOfClass(TopPage(), u"CSlideshowScreen"); });
         });
@@ -420,10 +421,10 @@ TEST_F(Slideshow, RunsTheMotionSensorWhileItExists)
         LogInAs(kSora);
         m_opener = new CResultReceiverPage;
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
-        Manager().OpenScreen(
-            new CSlideshowScreen(
-                &sensor, {.ownerId = u"sora", .folderNo = u"0", .photoNo = CString(album[0].c_str())}),
-            nullptr);
+        Manager().OpenScreen(new CSlideshowScreen(&sensor, {.key = {.ownerId = u"sora",
+                                                                    .folderNo = u"0",
+                                                                    .itemNo = CString(album[0].c_str())}}),
+                             nullptr);
         ASSERT_TRUE(RunShow([this] { return Show() != nullptr && Show()->GetPicturesShown() > 0; }));
         // Started: the phone's turns reach the device.
         m_driver.TurnPhone(1000, 0, 0);
