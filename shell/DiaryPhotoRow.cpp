@@ -233,14 +233,7 @@ void CDiaryPhotoRow::DeletePictures()
 void CDiaryPhotoRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     const int index = sender->m_id - kFirstPictureId;
-    if (m_parent == nullptr || index < 0 || index >= m_pictures.GetSize()) {
-        return;
+    if (index >= 0 && index < m_pictures.GetSize() && m_pictures[index] != nullptr) {
+        m_pictureTapped.Call(*m_pictures[index]);
     }
-    if (m_pictureTapped.IsSet()) {
-        if (m_pictures[index] != nullptr) {
-            m_pictureTapped.Call(*m_pictures[index]);
-        }
-        return;
-    }
-    m_parent->OnCommand(this, kPictureCode, reinterpret_cast<std::intptr_t>(m_pictures[index]), index);
 }

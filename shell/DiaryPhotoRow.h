@@ -3,8 +3,7 @@
 // another on the program's request manager, without the busy indicator; it calls the screen back
 // as each picture is in (a failed one as the "no picture" image) and at once when there are none,
 // and the screen creates the row again to show it (a picture not in yet takes no place). A tap on
-// picture k (child k + 3) calls m_pictureTapped with the picture where its owner set that, else
-// reports (row, 3, picture, k).
+// picture k (child k + 3) calls m_pictureTapped with the picture (one that failed calls nothing).
 //
 // The downloads complete on a worker thread: the picture is kept under a lock and a control timer
 // brings the hand-over to the UI thread. Releasing the row keeps its content and pictures, so that
@@ -34,7 +33,6 @@ public:
         PART_PICTURE = 0,
         PART_TEXT = 1,
     };
-    static constexpr int kPictureCode = 3;
     static constexpr int kFirstPictureId = 3;
     static constexpr int kMaxPictureWidth = 400;
     static constexpr UINT kHandOverTimer = 1;
@@ -60,7 +58,7 @@ public:
     // No picture is to come any more: all are in, or the loading was stopped.
     bool IsDone() const { return m_done != 0; }
 
-    // set: a tapped picture that came goes to it alone (one that failed calls nothing)
+    // A tapped picture that came (one that failed calls nothing).
     CCommandCallback<CImage&> m_pictureTapped;
     CControlList m_created; // owned: the labels and picture buttons of the layout
     CTextStyle m_textStyle;

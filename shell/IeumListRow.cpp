@@ -19,24 +19,6 @@ void SetActionImages(CImageButton& button, int normal, int pressed, int disabled
                      GetSourceImage(normal, kButtonBackground), GetSourceImage(disabled, kButtonBackground));
 }
 
-int ReportCode(int childId)
-{
-    switch (childId) {
-    case CIeumListRow::kPictureId:
-        return IEUMLIST_PICTURE;
-    case CIeumListRow::kCallId:
-        return IEUMLIST_CALL;
-    case CIeumListRow::kMessageId:
-        return IEUMLIST_MESSAGE;
-    case CIeumListRow::kHomeId:
-        return IEUMLIST_HOME;
-    case CIeumListRow::kSaveId:
-        return IEUMLIST_SAVE;
-    default:
-        return IEUMLIST_ROW;
-    }
-}
-
 } // namespace
 
 CIeumListRow::~CIeumListRow()
@@ -63,6 +45,8 @@ bool CIeumListRow::OnCreate()
     CSimpleArray<CString> urls;
     urls.Add(m_item.onedegree_door_img);
     m_picture.Setup(kPictureId, 16, 10, 107, 92, 1, 1, 1, 107, 92, kSeparatorColor, urls, kImagePlaceholder);
+    m_picture.m_cellChosen.Set(
+        [this](const CWebImageGrid::CClickPosition& /*cell*/) { m_pictureTapped.Call(); });
 
     m_nameLabel.m_text = m_nameOverride.IsEmpty() ? m_item.onedegree_nm : m_nameOverride;
     m_secondLabel.m_text = m_secondLineOverride.IsEmpty() ? m_item.onedegree_nicknm : m_secondLineOverride;
@@ -94,31 +78,25 @@ void CIeumListRow::Paint(CDC* dc, const RECT* clip, int x, int y)
     DrawLine(dc, POINT{x, bottom}, x + 480, bottom, kSeparatorColor, 1);
 }
 
-const CCommandCallback<>* CIeumListRow::FindPartTapped(int code) const
+const CCommandCallback<>* CIeumListRow::FindPartTapped(int childId) const
 {
-    switch (code) {
-    case IEUMLIST_PICTURE:
-        return &m_pictureTapped;
-    case IEUMLIST_CALL:
+    switch (childId) {
+    case kCallId:
         return &m_callTapped;
-    case IEUMLIST_MESSAGE:
+    case kMessageId:
         return &m_messageTapped;
-    case IEUMLIST_HOME:
+    case kHomeId:
         return &m_homeTapped;
-    case IEUMLIST_SAVE:
+    case kSaveId:
         return &m_saveTapped;
     default:
-        return nullptr;
+        return nullptr; // the row itself: nothing to open (the picture calls its function itself)
     }
 }
 
 void CIeumListRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    const int code = ReportCode(sender->m_id);
-    if (const CCommandCallback<>* tapped = FindPartTapped(code); tapped != nullptr && tapped->Call()) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_item), 0);
+    if (const CCommandCallback<>* tapped = FindPartTapped(sender->m_id); tapped != nullptr) {
+        tapped->Call();
     }
 }

@@ -1,7 +1,6 @@
 // CIeumListRow: a 480 x 112 friend row of the friend list: the friend's picture, name and second
-// line, and four buttons (home 6, message 7, call 8, save 9). Every report carries the address of
-// the row's copy of the friend record as its first value: code 0 the row, 1 the picture, 2 call,
-// 3 message, 4 home, 5 save; a part whose function the owner set calls it instead of reporting.
+// line, and four buttons (home 6, message 7, call 8, save 9). A tap on the picture or a button calls
+// that part's function; a tap elsewhere on the row does nothing.
 // Call and message are disabled for a friend who hides the number; save is disabled for a friend
 // without a concern text.
 #pragma once
@@ -11,16 +10,6 @@
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
 #include "ui/WebImageGrid.h"
-
-enum EIeumListCode
-{
-    IEUMLIST_ROW = 0,
-    IEUMLIST_PICTURE = 1,
-    IEUMLIST_CALL = 2,
-    IEUMLIST_MESSAGE = 3,
-    IEUMLIST_HOME = 4,
-    IEUMLIST_SAVE = 5,
-};
 
 class CIeumListRow : public CContainer
 {
@@ -53,7 +42,7 @@ public:
     CIeumListItem m_item;
     CString m_nameOverride;       // shown instead of the name when not empty
     CString m_secondLineOverride; // shown instead of the nickname when not empty
-    // Set: a tap on that part goes to it alone.
+    // A tap on that part.
     CCommandCallback<> m_pictureTapped;
     CCommandCallback<> m_homeTapped;
     CCommandCallback<> m_callTapped;
@@ -62,6 +51,6 @@ public:
 
 private:
     void DisableUnusableButtons();
-    // The function of the part reporting the code; null for the row itself.
-    const CCommandCallback<>* FindPartTapped(int code) const;
+    // The function of the part of that child id; null for the row itself.
+    const CCommandCallback<>* FindPartTapped(int childId) const;
 };

@@ -35,10 +35,3 @@ POSITION CBlogPostListPanel::AppendItem(CControl* row)
     AppendChild(row);
     return m_items.AddTail(row);
 }
-
-void CBlogPostListPanel::OnCommand(CControl* /*sender*/, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, 0, 0);
-    }
-}

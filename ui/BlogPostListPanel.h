@@ -1,6 +1,5 @@
 // CBlogPostListPanel: a blog post list under a header strip showing the folder name. Rows appended
-// with AppendItem stack below the header; a row's report reaches the parent as (panel, the row's
-// code, 0, 0).
+// with AppendItem stack below the header; each row hands its taps to its own owner's function.
 #pragma once
 
 #include "ui/ControlList.h"
@@ -20,7 +19,6 @@ public:
     bool OnCreate() override;
     // The container release, then the header is deleted.
     void Release() override;
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     void SetCaption(const CString& caption) { m_caption = caption; }
     // Places the row below the last child and keeps it in the item list (not owned).

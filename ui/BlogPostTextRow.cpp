@@ -107,7 +107,5 @@ void CBlogPostTextRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /
     }
     const EPostRowPart part =
         sender->m_id == kTitleButtonId ? EPostRowPart::Title : EPostRowPart::CommentBadge;
-    if (!m_tapped.Call(part) && m_parent != nullptr) {
-        m_parent->OnCommand(this, part == EPostRowPart::Title ? 0 : 1, 0, 0);
-    }
+    m_tapped.Call(part);
 }

@@ -1,8 +1,8 @@
 // CBlogPostTextRow (id 6): one post of a blog post list: a date line, the title in a pressable
 // block (child 4) and, with a comment count, a line with a count badge (child 5), then the list's
-// bottom line. A tap on either goes to m_tapped where its owner set that, else to the parent as
-// (row, code 0 for the title, 1 for the badge). Set the texts and flags, then create it; it builds
-// its children and its height each time it is created.
+// bottom line. A tap on either goes to m_tapped with the part tapped (none set: nothing happens).
+// Set the texts and flags, then create it; it builds its children and its height each time it is
+// created.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -43,7 +43,7 @@ public:
     void SetHasCount(int on) { m_hasCount = on; }
     int GetIndex() const { return m_index; }
 
-    CCommandCallback<EPostRowPart> m_tapped; // set: a tap goes to it alone
+    CCommandCallback<EPostRowPart> m_tapped; // a tap, with the part tapped
 
 private:
     void Build();

@@ -16,10 +16,7 @@ void CCheckBoxRow::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, st
     if (sender->m_id != kCheckBoxId) {
         return;
     }
-    const bool checked = code == CHECKBOX_CHECKED;
-    if (!m_toggled.Call(checked) && m_parent != nullptr) {
-        m_parent->OnCommand(this, kToggledCode, checked ? 1 : 0, 0);
-    }
+    m_toggled.Call(code == CHECKBOX_CHECKED);
 }
 
 void CCheckBoxRow::SetImages(int unchecked, int uncheckedPressed, int checked)

@@ -1,7 +1,6 @@
 // CCheckBoxRow: a write-form row with a check box and its caption ("비공개"). The owner writes the
 // initial state before creating the row and reads IsChecked when it submits; a tap on the box
-// toggles it and calls m_toggled with the new state, or without one reaches the parent as (this
-// row, code 0, the new state, 0).
+// toggles it and calls m_toggled with the new state.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -12,7 +11,6 @@ class CCheckBoxRow : public CFormRow
 {
 public:
     static constexpr int kCheckBoxId = 1;
-    static constexpr int kToggledCode = 0;
 
     CCheckBoxRow() = default;
     ~CCheckBoxRow() override = default;
@@ -28,7 +26,7 @@ public:
     CImageCheckBox& GetCheckBox() { return m_checkBox; }
 
     int m_initialChecked = 0;         // written by the owner before the row is created
-    CCommandCallback<bool> m_toggled; // set: a toggle calls it with the new state, the parent hears nothing
+    CCommandCallback<bool> m_toggled; // a toggle calls it with the new state
 
 private:
     CImageCheckBox m_checkBox;

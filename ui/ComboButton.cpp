@@ -60,9 +60,7 @@ void CComboButton::SelectItem(int index)
     m_selectedIndex = index;
     SetCurrentItem(index);
     Invalidate();
-    if (!m_clicked.Call()) {
-        NotifyParent(0, index, 0);
-    }
+    m_clicked.Call();
 }
 
 void CComboButton::OnComboListChosen(int index, void* user)

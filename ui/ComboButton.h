@@ -1,7 +1,6 @@
 // CComboButton: a text button that shows the chosen item and, when clicked, opens a copy of its
 // list of choices as an overlay right under itself, as wide as the button. A choice made there
-// becomes the caption and goes to the owner's m_clicked (the owner reads m_selectedIndex), or, while
-// the owner set none, is reported to the parent as (combo, 0, index, 0).
+// becomes the caption and goes to the owner's m_clicked (the owner reads m_selectedIndex).
 #pragma once
 
 #include "ui/PopupList.h"

@@ -1,7 +1,9 @@
 // CCommandCallback: what a tap on a control means, set by the control's owner as a function with a
-// typed payload (the part of a row tapped, the title bar's button ...). A control that holds one
-// calls it instead of reporting the tap up the tree through OnCommand; without one set it reports
-// as before, so owners that tell their controls apart by id keep working.
+// typed payload (the part of a row tapped, the title bar's button ...). The rows, panels, bars and
+// grids tell their owners only through their callbacks: one left unset makes the tap do nothing. A
+// plain control inside one of them (a button, a check box, a count badge, a picture cell) tells
+// that container through OnCommand while its own callback is unset: that is how the container
+// hears its children, and no screen hears those reports.
 #pragma once
 
 #include <functional>

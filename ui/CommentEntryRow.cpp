@@ -62,11 +62,7 @@ static_assert(kEntryRowButtonId == CCommentEntryRow::kRowButtonId &&
 void CCommentEntryRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     ERowPart part = ERowPart::Row;
-    if (m_tapped.IsSet() && ReadEntryRowPart(sender->m_id, &part)) {
+    if (ReadEntryRowPart(sender->m_id, &part)) {
         m_tapped.Call(part);
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, m_index, 0);
     }
 }

@@ -1,7 +1,7 @@
 // CCommentEntryRow (id 200): one comment of a comment list: its header line and body under a
 // button that takes the whole row (child 3), and by mode a reply button (1: child 4), a second
-// button (2: child 5) or a delete check box (3: child 6) at the bottom right. A child reports
-// (row, child id, index, 0), or the part tapped to the row's m_tapped where its owner set that.
+// button (2: child 5) or a delete check box (3: child 6) at the bottom right. A tap on a button
+// or the box goes to the row's m_tapped as the part tapped.
 // Texts, flags and mode are set before creation.
 #pragma once
 #include "ui/CommandCallback.h"
@@ -56,7 +56,7 @@ public:
     int m_tinted = 0; // the buttons' pictures on 0x969696 instead of white
     int m_index = 0;
     int m_mode = MODE_NONE;
-    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
+    CCommandCallback<ERowPart> m_tapped; // a tap, with the part tapped
 
 private:
     void PlaceModeButton();

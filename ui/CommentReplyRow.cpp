@@ -108,11 +108,7 @@ void CCommentReplyRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CCommentReplyRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_tapped.IsSet() && (sender->m_id == kRowButtonId || sender->m_id == kCheckBoxId)) {
+    if (sender->m_id == kRowButtonId || sender->m_id == kCheckBoxId) {
         m_tapped.Call(sender->m_id == kRowButtonId ? ERowPart::Row : ERowPart::CheckBox);
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, m_index, 0);
     }
 }

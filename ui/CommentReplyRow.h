@@ -1,7 +1,7 @@
 // CCommentReplyRow (id 300): a reply under a comment: the reply icon, the writer's name, the
 // wrapped text and the date, over a button that takes the whole row (child 4); in mode 3 a
-// delete check box (child 5) lies above it. A child reports (row, child id, index, 0), or the part
-// tapped to the row's m_tapped where its owner set that.
+// delete check box (child 5) lies above it. A tap on the button or the box goes to the row's
+// m_tapped as the part tapped.
 #pragma once
 #include "ui/CommandCallback.h"
 #include "ui/Container.h"
@@ -64,7 +64,7 @@ public:
     CString m_replyId;
     CString m_entryId;
     CImageButton m_rowButton;
-    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
+    CCommandCallback<ERowPart> m_tapped; // a tap, with the part tapped
 
 private:
     void PlaceText();

@@ -63,8 +63,8 @@ public:
     // Told right after the visible flag was changed by an owner that cares.
     virtual void OnShow(bool visible);
     virtual void OnTimer(UINT id);
-    // A child reports something; here passed on to the parent unchanged. a and b may carry
-    // addresses.
+    // A plain child given no function (a button, a check box) tells the toolkit container it stands
+    // in; here passed on unchanged. Owners outside the toolkit use the controls' typed callbacks.
     virtual void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b);
     virtual void OnScrollEnd(int offset);
     virtual void OnEditDone(int value);

@@ -67,10 +67,3 @@ void CCountBadge::Paint(CDC* dc, const RECT* /*clip*/, int x, int y)
     dc->SetBkMode(previousMode);
     dc->SelectFont(previousFont);
 }
-
-void CCountBadge::OnClick()
-{
-    if (!m_clicked.Call()) {
-        NotifyParent(ShowsPlus() ? 1 : 0, 0, 0);
-    }
-}

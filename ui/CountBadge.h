@@ -1,7 +1,7 @@
 // CCountBadge: a pressable rounded badge showing a count, or a "+" picture when the count is 0.
 // Its middle stretches with the text (at least as wide as "99" in font 24). A click calls
-// m_clicked when set (the owner asks ShowsPlus), else tells the parent code 1 while it shows "+",
-// else 0.
+// m_clicked, where the owner asks ShowsPlus; inside a row that reads its children's clicks, a badge
+// given none tells the row as any button does.
 #pragma once
 
 #include "ui/Button.h"
@@ -19,7 +19,6 @@ public:
     ~CCountBadge() override = default;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnClick() override;
 
     // "%d" of the count, or "+" for 0; the text width is measured again. Returns 1.
     int SetCount(int count);

@@ -1,5 +1,6 @@
 #include "ui/DiaryListPanel.h"
 
+#include "ui/DiaryTextRow.h"
 #include "ui/FontTable.h"
 #include "ui/ImageCheckBox.h"
 #include "ui/ImageSource.h"
@@ -48,8 +49,10 @@ void CDiaryListPanel::Release()
     m_items.RemoveAll();
 }
 
-POSITION CDiaryListPanel::AppendItem(CControl* row)
+POSITION CDiaryListPanel::AppendItem(CDiaryTextRow* row)
 {
+    // The panel and its rows are kept and deleted together by the list's screen.
+    row->m_tapped.Set([this](int index) { m_entryTapped.Call(index); });
     AppendChild(row);
     return m_items.AddTail(row);
 }
@@ -59,20 +62,7 @@ bool CDiaryListPanel::IsChecked() const
     return m_editMode != 0 && m_selectBox != nullptr && m_selectBox->IsChecked();
 }
 
-void CDiaryListPanel::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+void CDiaryListPanel::OnCommand(CControl* /*sender*/, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr) {
-        return;
-    }
-    if (code == kPictureCode && sender != m_selectBox) {
-        m_parent->OnCommand(this, code, a, b);
-        return;
-    }
-    if (m_entryTapped.IsSet()) {
-        if (sender != m_selectBox && m_items.Find(sender) != nullptr) {
-            m_entryTapped.Call(static_cast<int>(a));
-        }
-        return;
-    }
-    m_parent->OnCommand(this, sender->m_id, a, 0);
+    // The select box's click: the box keeps its state, read through IsChecked.
 }

@@ -123,14 +123,7 @@ void CDiaryTextRow::Release()
     m_created.DeleteAll();
 }
 
-void CDiaryTextRow::OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b)
+void CDiaryTextRow::OnCommand(CControl* /*sender*/, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (m_parent == nullptr) {
-        return;
-    }
-    if (code == kPictureCode && sender == m_content) {
-        m_parent->OnCommand(this, code, a, b);
-        return;
-    }
-    m_parent->OnCommand(this, sender->m_id, m_index, 0);
+    m_tapped.Call(m_index);
 }

@@ -1,9 +1,10 @@
 // CDiaryTextRow (id 7): one diary entry of the diary list: a header line with the entry's time,
 // weather and mood, the content control the screen made (placed here as child 6), and a line
 // with the comment count (child 7), optionally closed by a line image. Compact rows have neither
-// header nor count line. A picture report of the content (code 3) is passed on; any other report
-// of a child becomes (row, child id, index, 0).
+// header nor count line. A tap on a child that tells the row (the comment count) calls m_tapped
+// with the row's index; the content's pictures call their own functions.
 #pragma once
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ControlList.h"
 
@@ -17,7 +18,6 @@ public:
     static constexpr int kRowId = 7;
     static constexpr int kContentId = 6;
     static constexpr int kCountId = 7;
-    static constexpr int kPictureCode = 3;
 
     CDiaryTextRow() = default;
     ~CDiaryTextRow() override;
@@ -38,6 +38,7 @@ public:
     int m_bottomLine = 0;
     int m_compact = 0;
     int m_index = 0;
+    CCommandCallback<int> m_tapped; // a tap on the row, with m_index
 
 private:
     void Build();

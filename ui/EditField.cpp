@@ -275,13 +275,10 @@ int CEditField::SetNativeText(LPCWSTR text)
     return 0;
 }
 
-void CEditField::NotifyParent(int code)
+void CEditField::NotifyChanged()
 {
-    if (m_notify == 0 || (code == kEditChangedCode && m_changed.Call())) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, 0, 0);
+    if (m_notify != 0) {
+        m_changed.Call();
     }
 }
 
@@ -291,7 +288,7 @@ void CEditField::MirrorNativeState(const CString& text, int selectionStart, int 
     SetText(text.GetString());
     m_model->SetCaret(selectionStart, selectionEnd - selectionStart);
     m_model->Recalc();
-    NotifyParent(kEditChangedCode);
+    NotifyChanged();
     Invalidate();
 }
 

@@ -2,8 +2,7 @@
 // frame, text or hint, caret and the Korean composition inside it); what takes the keys is the
 // hidden native window (CNativeEdit) that exists while the field has the focus. After every
 // change in that window the field mirrors its text and selection into the model, keeps the text
-// within the byte limit, tells its parent (code 4000, when the notify flag is set; m_changed
-// instead where its owner set that) and repaints.
+// within the byte limit, calls its owner's m_changed (when the notify flag is set) and repaints.
 //
 // Focus: gaining it shows the input panel (with an empty menu bar and the field's input mode),
 // creates the native window with the character limit and the field's text, and starts the caret
@@ -19,9 +18,6 @@
 #include "platform/CString.h"
 
 class CTextModel;
-
-// The parent hears this code after every change of the text or selection.
-inline constexpr int kEditChangedCode = 4000;
 
 enum EInputMode
 {
@@ -82,7 +78,8 @@ public:
     CString GetText() const;
     // Puts a text (when one is given) into the native window; 0.
     int SetNativeText(LPCWSTR text);
-    void NotifyParent(int code);
+    // m_changed, when the notify flag is set.
+    void NotifyChanged();
     // The native window's text and selection, mirrored into the model, laid out and shown.
     void MirrorNativeState(const CString& text, int selectionStart, int selectionEnd);
 
@@ -96,8 +93,8 @@ public:
     bool IsBlinkPhaseOn() const { return m_blinkPhase != 0; }
 
     COLORREF m_focusedTextColor = 0; // written by owners
-    int m_notify = 0;                // tell the parent of every change
-    CCommandCallback<> m_changed;    // set (with the notify flag): a change goes to it alone
+    int m_notify = 0;                // tell m_changed of every change
+    CCommandCallback<> m_changed;    // a change of the text or selection, with the notify flag
     int m_blinkEnabled = 1;
 
 protected:

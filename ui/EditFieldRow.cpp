@@ -23,8 +23,8 @@ void CEditFieldRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 void CEditFieldRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     // The callback may delete the row: nothing of it is read after the call.
-    if (sender->m_id == kTextBoxId && !m_tapped.Call() && m_parent != nullptr) {
-        m_parent->OnCommand(this, kTappedCode, 0, 0);
+    if (sender->m_id == kTextBoxId) {
+        m_tapped.Call();
     }
 }
 

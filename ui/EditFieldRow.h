@@ -1,8 +1,7 @@
 // CEditFieldRow: a write-form row that shows a field's name over its value (or a hint) in a
 // pressable text box on a three-part background: "날짜", "내용", "폴더", a photo's title. The text
 // box grows to its text, and the row with it, keeping a free band of 18 pixels under the box.
-// A tap on the box calls the row's m_tapped where its owner set it, else reaches the owner as
-// (this row, code 1, 0, 0); the owner then opens whatever edits the field.
+// A tap on the box calls the row's m_tapped, where the owner opens whatever edits the field.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -14,7 +13,6 @@ class CEditFieldRow : public CFormRow
 public:
     static constexpr int kTextBoxId = 1;
     static constexpr int kBandBelow = 18;
-    static constexpr int kTappedCode = 1;
 
     CEditFieldRow() = default;
     ~CEditFieldRow() override = default;
@@ -25,7 +23,7 @@ public:
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
-    CCommandCallback<> m_tapped; // set: a tap on the box calls it, and the owner hears nothing else
+    CCommandCallback<> m_tapped; // a tap on the box
 
     // The text box's top, middle and bottom pictures of the image source, asked on the row grey.
     void SetImages(int top, int middle, int bottom);

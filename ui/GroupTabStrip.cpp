@@ -99,7 +99,5 @@ void CGroupTabStrip::Paint(CDC* dc, const RECT* clip, int x, int y)
 void CGroupTabStrip::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     const int code = sender->m_id == kMoreButtonId ? kMoreCode : sender->m_id - 1;
-    if (!m_chosen.Call(code) && m_parent != nullptr) {
-        m_parent->OnCommand(this, code, 0, 0);
-    }
+    m_chosen.Call(code);
 }

@@ -1,7 +1,6 @@
 // CGroupTabStrip: the 480 x 72 strip of friend-group tabs: "전체" and the member's groups, three
-// tabs a page. With three groups or more a "more" button switches pages (it reports code 5); a
-// tab reports its group index (0 for "전체"). The report goes to the owner's m_chosen, or, while the
-// owner set none, to the parent as the code.
+// tabs a page. With three groups or more a "more" button switches pages (its choice is kMoreCode);
+// a tab's is its group index (0 for "전체"). The choice goes to the owner's m_chosen.
 //
 // The strip holds "전체" and at most four groups: further groups are left out.
 #pragma once
@@ -44,8 +43,7 @@ public:
     int m_groupCount = 0;
     CString m_names[kMaxNames];
     int m_firstPage = 1;
-    // Set: a tab calls it with its group index, the "more" button with kMoreCode, and the parent
-    // hears nothing.
+    // A tab calls it with its group index, the "more" button with kMoreCode.
     CCommandCallback<int> m_chosen;
 
 private:

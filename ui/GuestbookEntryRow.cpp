@@ -54,11 +54,7 @@ static_assert(kEntryRowButtonId == CGuestbookEntryRow::kHeaderButtonId &&
 void CGuestbookEntryRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     ERowPart part = ERowPart::Row;
-    if (sender != nullptr && m_tapped.IsSet() && ReadEntryRowPart(sender->m_id, &part)) {
+    if (sender != nullptr && ReadEntryRowPart(sender->m_id, &part)) {
         m_tapped.Call(part);
-        return;
-    }
-    if (m_parent != nullptr && sender != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, m_index, 0);
     }
 }

@@ -1,7 +1,7 @@
 // CGuestbookEntryRow (id 200): one guestbook entry: its header line, its wrapped body, a pressable
 // area over the header (child 3) and, by mode, a reply button (1, child 4), a second button (2,
-// child 5) or a delete check box (3, child 6). A child's click is reported to the parent as
-// (row, child id, index, 0), or the part tapped to the row's m_tapped where its owner set that.
+// child 5) or a delete check box (3, child 6). A tap on a button or the box goes to the
+// row's m_tapped as the part tapped.
 //
 // Set the texts and flags, then create it at (0, 15, 450 x 0): it lays itself out and sets its
 // height; its buttons are placed from its bottom edge in the parent's frame at that moment.
@@ -68,7 +68,7 @@ public:
     CImageButton m_replyButton;
     CImageButton m_secondButton;
     CImageCheckBox m_deleteBox;
-    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
+    CCommandCallback<ERowPart> m_tapped; // a tap, with the part tapped
 
 private:
     void PlaceActionButton(int bottom, COLORREF background);

@@ -74,11 +74,7 @@ bool CIeumRequestRow::OnCreate()
 
 void CIeumRequestRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    const bool onSentence = sender->m_id == kRowButtonId;
-    if (onSentence && m_tapped.Call()) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, onSentence ? IEUMREQUEST_ROW : IEUMREQUEST_OTHER, 0, 0);
+    if (sender->m_id == kRowButtonId) {
+        m_tapped.Call();
     }
 }

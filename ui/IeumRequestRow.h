@@ -1,18 +1,11 @@
 // CIeumRequestRow: a 480 x 123 row of the notification screen telling that one member asked
 // another to become ieum: "A님께서 B님과 이음 맺기를 희망합니다.", each word a label placed after the
-// one before. A tap anywhere on the sentence calls m_tapped, or without one reports code 6
-// (IEUMREQUEST_ROW).
+// one before. A tap anywhere on the sentence calls m_tapped.
 #pragma once
 #include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
-
-enum EIeumRequestCode
-{
-    IEUMREQUEST_OTHER = 0,
-    IEUMREQUEST_ROW = 6,
-};
 
 class CIeumRequestRow : public CContainer
 {
@@ -39,5 +32,5 @@ public:
     CString m_first;
     CString m_second;
     int m_short = 0;
-    CCommandCallback<> m_tapped; // set: a tap on the sentence calls it, and the parent hears nothing
+    CCommandCallback<> m_tapped; // a tap on the sentence
 };

@@ -70,7 +70,5 @@ void CIeumUpdateRow::Release()
 
 void CIeumUpdateRow::OnCommand(CControl* /*sender*/, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (!m_tapped.Call() && m_parent != nullptr) {
-        m_parent->OnCommand(this, 0, 0, 0);
-    }
+    m_tapped.Call();
 }

@@ -1,6 +1,6 @@
 // CIeumUpdateRow: a row of the friends' updates screen: a kind icon (1 photo, 2 diary, 3 blog),
 // the friend's name and a time at the right, over a button that takes the whole row. Any tap
-// calls m_tapped, or without one reports code 0.
+// calls m_tapped.
 #pragma once
 #include "ui/CommandCallback.h"
 #include "ui/Container.h"
@@ -30,5 +30,5 @@ public:
     CString m_timeText;
     int m_highlighted = 0;
     CControlList m_created;      // owned: the children OnCreate made
-    CCommandCallback<> m_tapped; // set: a tap calls it, and the parent hears nothing
+    CCommandCallback<> m_tapped; // any tap on the row
 };

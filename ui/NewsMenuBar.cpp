@@ -69,10 +69,7 @@ void CNewsMenuBar::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 void CNewsMenuBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || m_chosen.Call(sender->m_id)) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, 0, 0);
+    if (sender != nullptr) {
+        m_chosen.Call(sender->m_id);
     }
 }

@@ -1,7 +1,6 @@
 // CNewsMenuBar: the 480 x 72 bar of the news screens: "알림", "새방명록", "댓글" and "업뎃이음". The
 // current screen's button shows its picture and a dark caption; the others show white captions
-// and a picture only while pressed. Button k (1 to 4) calls the owner's m_chosen with k, or, while
-// the owner set none, reports code k to the parent.
+// and a picture only while pressed. Button k (1 to 4) calls the owner's m_chosen with k.
 #pragma once
 #include "ui/CommandCallback.h"
 #include "ui/Container.h"
@@ -27,6 +26,6 @@ public:
     CTextStyle m_normalStyle; // white
     CTextStyle m_darkStyle;   // black
     int m_current = 1;
-    // Set: button k calls it with k, and the parent hears nothing.
+    // Button k calls it with k.
     CCommandCallback<int> m_chosen;
 };

@@ -47,6 +47,8 @@ bool CNotifyPostRow::OnCreate()
     CSimpleArray<CString> urls;
     urls.Add(m_imageUrl);
     m_picture.Setup(kPictureId, 16, 12, 67, 57, 1, 1, 1, 67, 57, 0xFFFFFF, urls, kImagePlaceholder);
+    m_picture.m_cellChosen.Set(
+        [this](const CWebImageGrid::CClickPosition& /*cell*/) { m_tapped.Call(NOTIFYPOST_PICTURE); });
     m_rowButton.Create(kRowButtonId, 16, 0, 450, 75);
     m_captionLabel.Create(kCaptionId, 115, 42, 73, 26);
     m_countLabel.Create(kCountId, m_captionLabel.m_rect.right, 42, 120, 26);
@@ -69,16 +71,11 @@ void CNotifyPostRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a
     case kRowButtonId:
         code = NOTIFYPOST_ROW;
         break;
-    case kPictureId:
-        code = NOTIFYPOST_PICTURE;
-        break;
     case kActionId:
         code = NOTIFYPOST_ACTION;
         break;
     default:
         break;
     }
-    if (!m_tapped.Call(code) && m_parent != nullptr) {
-        m_parent->OnCommand(this, code, 0, 0);
-    }
+    m_tapped.Call(code);
 }

@@ -2,8 +2,7 @@
 // caption, a count in brackets and an action button, optionally two more buttons under them.
 //
 // The picture lies under the row button (added after it), so a tap there reports the row. A tap
-// calls the owner's m_tapped with the part tapped, or, while the owner set none, is reported to the
-// parent.
+// calls the owner's m_tapped with the part tapped.
 #pragma once
 #include "ui/CommandCallback.h"
 #include "ui/Container.h"
@@ -53,6 +52,6 @@ public:
     CImageButton m_secondExtra;
     int m_extraButtons = 0;
     CString m_imageUrl;
-    // Set: a tap calls it with the part tapped, and the parent hears nothing.
+    // A tap, with the part tapped.
     CCommandCallback<ENotifyPostCode> m_tapped;
 };

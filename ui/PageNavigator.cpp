@@ -187,7 +187,7 @@ void CPageNavigator::AddYearButton(int id, int x, int year, const WCHAR* format,
     AddChild(button);
 }
 
-void CPageNavigator::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t /*b*/)
+void CPageNavigator::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
@@ -196,29 +196,29 @@ void CPageNavigator::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, 
     switch (id) {
     case ID_FIRST:
         if (m_currentPage != 0) {
-            Report(code, 0, 0, 0);
+            Report(0, 0, 0);
         }
         return;
     case ID_PREVIOUS:
         if (m_currentPage - 1 >= 0) {
-            Report(code, 0, 0, m_currentPage - 1);
+            Report(0, 0, m_currentPage - 1);
         }
         return;
     case ID_NEXT:
         if (m_currentPage + 1 < m_pageCount) {
-            Report(code, 0, 0, m_currentPage + 1);
+            Report(0, 0, m_currentPage + 1);
         }
         return;
     case ID_LAST:
         if (m_currentPage != m_pageCount - 1) {
-            Report(code, 0, 0, m_pageCount - 1);
+            Report(0, 0, m_pageCount - 1);
         }
         return;
     case ID_PREVIOUS_YEAR:
-        Report(code, 1, m_previousYear, 0);
+        Report(1, m_previousYear, 0);
         return;
     case ID_NEXT_YEAR:
-        Report(code, 1, m_nextYear, 0);
+        Report(1, m_nextYear, 0);
         return;
     default:
         break;
@@ -226,17 +226,12 @@ void CPageNavigator::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, 
     const int index = id - ID_FIRST_NUMBER;
     if (index >= 0 && index < kPerGroup) {
         m_indexInGroup = index;
-        Report(code, 0, 0, index + (m_currentPage / kPerGroup) * kPerGroup);
+        Report(0, 0, index + (m_currentPage / kPerGroup) * kPerGroup);
     }
 }
 
-void CPageNavigator::Report(int code, int yearFlag, int year, int page)
+void CPageNavigator::Report(int yearFlag, int year, int page)
 {
-    m_choice = CPageChoice{yearFlag, year, page};
-    if (m_pageChosen.Call(m_choice)) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_choice), 0);
-    }
+    // The function may delete the navigator: it is given its own copy.
+    m_pageChosen.Call(CPageChoice{yearFlag, year, page});
 }

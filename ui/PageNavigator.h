@@ -2,8 +2,7 @@
 // previous buttons, up to five numbered buttons of the current group of five (the current page
 // written "[n]") and next and last buttons; in year mode a previous-year or next-year button takes
 // the place of the outer buttons at the two ends. It keeps no state between rebuilds: a choice
-// goes to its owner's m_pageChosen (or, while the owner set none, to the parent as (navigator,
-// code, address of a CPageChoice, 0)), and the screen loads that page, then sets the values again
+// goes to its owner's m_pageChosen, and the screen loads that page, then sets the values again
 // and creates the navigator anew.
 #pragma once
 
@@ -68,7 +67,7 @@ public:
     int GetPageCount() const { return m_pageCount; }
     int GetCurrentPage() const { return m_currentPage; }
 
-    // Set: a choice calls it, and the parent hears nothing. The function may delete the navigator
+    // A choice of the member. The function may delete the navigator
     // (a screen building its page anew): the choice it is given is its own copy.
     CCommandCallback<CPageChoice> m_pageChosen;
 
@@ -86,7 +85,7 @@ private:
     void AddRightEnd(int x, bool nextYear);
     void AddImageButton(int id, int x, int normalImage, int pressedImage);
     void AddYearButton(int id, int x, int year, const WCHAR* format, int normalImage, int pressedImage);
-    void Report(int code, int yearFlag, int year, int page);
+    void Report(int yearFlag, int year, int page);
 
     CControlList m_controls; // owned: every button made, kept until the navigator goes
     CTextStyle m_numberStyle;
@@ -102,5 +101,4 @@ private:
     int m_pageCount = -1;
     int m_currentPage = -1;
     int m_indexInGroup = -1;
-    CPageChoice m_choice{}; // the record the last report pointed at
 };

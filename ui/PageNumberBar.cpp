@@ -208,7 +208,7 @@ void CPageNumberBar::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CPageNumberBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t b)
+void CPageNumberBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
@@ -275,7 +275,7 @@ void CPageNumberBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, 
     default: {
         const int index = sender->m_id - kFirstNumberId;
         if (GetNumberButton(index) == nullptr) {
-            break; // not one of the bar's buttons: reported as it is
+            break; // not one of the bar's buttons: the page as it is
         }
         m_indexInGroup = index;
         m_currentPage = m_currentGroup * n + index;
@@ -289,13 +289,5 @@ void CPageNumberBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, 
         break;
     }
     }
-    Report(code, b);
-}
-
-void CPageNumberBar::Report(int code, std::intptr_t b)
-{
-    m_pageForParent = m_currentPage;
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_pageForParent), b);
-    }
+    m_pageChosen.Call(m_currentPage);
 }

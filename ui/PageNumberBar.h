@@ -2,11 +2,12 @@
 // to the first group, the previous or next group of five, or the last page; five numbered buttons
 // show the current group, the current page written "[n]". When the last group has fewer pages
 // the layout moves inward to stay centred and the buttons without a page are hidden. Every change
-// is reported to the parent as (bar, code, address of the page, b).
+// calls the owner's m_pageChosen with the current page.
 //
 // The owner sets the page count, then creates the bar.
 #pragma once
 
+#include "ui/CommandCallback.h"
 #include "ui/Container.h"
 #include "ui/ImageButton.h"
 #include "ui/TextButton.h"
@@ -56,6 +57,7 @@ public:
     int m_perGroup = 5;
     int m_buttonWidth = 50;
     int m_buttonHeight = 59;
+    CCommandCallback<int> m_pageChosen; // each change, with the current page
 
 private:
     int GetLastGroup() const;
@@ -65,7 +67,6 @@ private:
     void MakeButtons(int firstNumber, int index);
     void SetCaption(int index, int page, bool current);
     void MoveButton(CControl* button, int dx);
-    void Report(int code, std::intptr_t b);
 
     int m_currentPage = 0;
     int m_reportedPage = 0;
@@ -73,7 +74,6 @@ private:
     int m_previousGroup = 0;
     int m_indexInGroup = 0;
     int m_previousIndex = 0;
-    int m_pageForParent = 0;
     CImageButton m_first;
     CImageButton m_previousGroupButton;
     CImageButton m_nextGroupButton;

@@ -147,17 +147,10 @@ void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*
 {
     const int id = sender->m_id;
     const int count = m_paths.GetSize();
-    if (m_parent == nullptr) {
-        return;
-    }
     if (id >= 1 && id <= count + 1) {
-        if (!m_photoTapped.Call(id - 1)) {
-            m_parent->OnCommand(this, kTappedCode, id - 1, 0);
-        }
+        m_photoTapped.Call(id - 1);
     } else if (id >= kActionBase && id <= kActionBase + count) {
-        if (!m_actionTapped.Call(id - kActionBase)) {
-            m_parent->OnCommand(this, kActionCode, id - kActionBase, 0);
-        }
+        m_actionTapped.Call(id - kActionBase);
     } else if (id >= kRemoveMarkBase && id <= kRemoveMarkBase + count) {
         const int index = id - kRemoveMarkBase;
         m_removed = 1;
@@ -168,8 +161,6 @@ void CPhotoAttachRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*
             LayOut();
             Invalidate();
         }
-        if (!m_photoRemoved.Call(index, m_rect.bottom)) {
-            m_parent->OnCommand(this, kRemovedCode, index, m_rect.bottom);
-        }
+        m_photoRemoved.Call(index, m_rect.bottom);
     }
 }

@@ -3,15 +3,12 @@
 // ("꾸미기") at the right edge, one under the other 12 pixels apart, and an add button under them
 // while fewer than five are attached. Without photos the row is the add button alone.
 //
-// Reports to the owner, with the row as the sender, or to the row's function for that report where
-// the owner set one (count = the number of photos):
-// - code 1 with the index (m_photoTapped): a thumbnail, or the add button when the index equals
-//   count;
-// - code 200 with the index (m_actionTapped): an action button;
-// - code 100 with the index and the row's new bottom edge (m_photoRemoved): a remove mark. The photo is
-// removed and
-//   the row laid out again, except in mode 2 without rebuild on remove, where the row changes
-//   nothing and leaves the removing to the owner.
+// Each tap goes to the row's function for it (count = the number of photos):
+// - m_photoTapped with the index: a thumbnail, or the add button when the index equals count;
+// - m_actionTapped with the index: an action button;
+// - m_photoRemoved with the index and the row's new bottom edge: a remove mark. The photo is
+//   removed and the row laid out again, except in mode 2 without rebuild on remove, where the row
+//   changes nothing and leaves the removing to the owner.
 //
 // The row owns the buttons and thumbnails it makes. A layout after a remove mark keeps the
 // controls it replaces until the next layout, so that the mark whose click is running is never
@@ -34,9 +31,6 @@ public:
     static constexpr int kMaxPhotos = 5;
     static constexpr int kRemoveMarkBase = 100;
     static constexpr int kActionBase = 200;
-    static constexpr int kTappedCode = 1;
-    static constexpr int kRemovedCode = 100;
-    static constexpr int kActionCode = 200;
     // Mode 2: no add button, and a remove mark does not remove the photo by itself.
     static constexpr int kModeNoAdd = 2;
 
@@ -63,7 +57,7 @@ public:
     const CSimpleArray<CString>& GetPhotos() const { return m_paths; }
     bool WasRemoved() const { return m_removed != 0; }
 
-    // Set: that report goes to its function alone.
+    // The owner's functions for the taps above.
     CCommandCallback<int> m_photoTapped;       // the index
     CCommandCallback<int> m_actionTapped;      // the index
     CCommandCallback<int, int> m_photoRemoved; // the index and the row's new bottom edge

@@ -229,10 +229,5 @@ void CPhotoGrid::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std:
     }
     m_click.clickedPaths.Add(path);
     m_click.allPaths = m_allPaths;
-    if (m_cellChosen.Call(m_click)) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, PHOTO_GRID_CLICK, reinterpret_cast<std::intptr_t>(&m_click), clicked);
-    }
+    m_cellChosen.Call(m_click);
 }

@@ -6,9 +6,8 @@
 // path list, where ShowPage reaches them and the attach preview steps through them; so a folder
 // of any size keeps one page of thumbnails.
 //
-// A tapped cell (outside check mode) calls the owner's m_cellChosen with the grid's SPhotoGridClick,
-// or, while the owner set none, reaches the parent as OnCommand (grid, PHOTO_GRID_CLICK, pointer to
-// the grid's SPhotoGridClick, clicked index). In check mode taps only tick pictures;
+// A tapped cell (outside check mode) calls the owner's m_cellChosen with the grid's
+// SPhotoGridClick. In check mode taps only tick pictures;
 // GetCheckedPaths reads the ticks. The grid owns its cells; Release deletes them (waiting for
 // their loaders) and forgets the paths, and a new Setup lists the folder again.
 #pragma once
@@ -23,11 +22,6 @@
 
 #include <memory>
 #include <vector>
-
-enum EPhotoGridCode
-{
-    PHOTO_GRID_CLICK = 1,
-};
 
 class CPhotoGrid : public CContainer
 {
@@ -73,7 +67,7 @@ public:
     int GetCheckMode() const { return m_checkMode; }
     const CString& GetFilter() const { return m_filter; }
 
-    // Set: a tapped cell calls it, and the parent hears nothing.
+    // A tapped cell.
     CCommandCallback<const SPhotoGridClick&> m_cellChosen;
 
 private:

@@ -1,5 +1,5 @@
-// SPhotoGridClick: what the photo grid tells its parent about a tapped cell, by pointer. The
-// grid keeps the record; the parent copies what it needs at once.
+// SPhotoGridClick: what the photo grid hands its owner's function about a tapped cell. The grid
+// keeps the record; the owner copies what it needs at once.
 #pragma once
 
 #include "platform/CString.h"

@@ -65,12 +65,9 @@ CWebImageCell* CPhotoMosaicPanel::GetCell(int index) const
     return index >= 0 && index < m_cellCount ? &m_cells[static_cast<std::size_t>(index)] : nullptr;
 }
 
-void CPhotoMosaicPanel::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t b)
+void CPhotoMosaicPanel::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
-    if (sender == nullptr || m_cellChosen.Call(sender->m_id)) {
-        return;
-    }
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, reinterpret_cast<std::intptr_t>(&m_layout), b);
+    if (sender != nullptr) {
+        m_cellChosen.Call(sender->m_id);
     }
 }

@@ -1,6 +1,5 @@
 // CPhotoMosaicPanel: one to three web picture cells placed by a layout number (1 to 7; 0 shows
-// nothing). A click on cell k (ids 1 to 3) calls the owner's m_cellChosen with k, or, while the
-// owner set none, is reported as (panel, k, address of the layout number, 0). The panel owns its
+// nothing). A click on cell k (ids 1 to 3) calls the owner's m_cellChosen with k. The panel owns its
 // cells; releasing it cancels their downloads.
 //
 // A cell is made only for a URL it was given: a list shorter than the layout's cells leaves the
@@ -36,7 +35,7 @@ public:
 
     int GetCellCount() const { return m_cellCount; }
 
-    // Set: a click on cell k (1 to 3) calls it with k, and the parent hears nothing.
+    // A click on cell k (1 to 3) calls it with k.
     CCommandCallback<int> m_cellChosen;
     CWebImageCell* GetCell(int index) const;
     // The places of the layout's cells (x, y, width, height), and how many there are.

@@ -57,11 +57,8 @@ void CReplyRow::Paint(CDC* dc, const RECT* clip, int x, int y)
 void CReplyRow::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     // The check box is the one child that reports a tap.
-    if (sender != nullptr && sender->m_id == kCheckBoxId && m_tapped.Call(ERowPart::CheckBox)) {
-        return;
-    }
-    if (m_parent != nullptr && sender != nullptr) {
-        m_parent->OnCommand(this, sender->m_id, m_index, 0);
+    if (sender != nullptr && sender->m_id == kCheckBoxId) {
+        m_tapped.Call(ERowPart::CheckBox);
     }
 }
 

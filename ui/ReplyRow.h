@@ -1,7 +1,6 @@
 // CReplyRow (id 300): one reply under a guestbook entry: reply icon, writer name, the wrapped text
 // and the date at the bottom right; a secret entry's reply is marked. In mode 3 it has a delete
-// check box. A child's click is reported as (row, child id, index, 0), or the part tapped to the
-// row's m_tapped where its owner set that.
+// check box. A tap on the box goes to the row's m_tapped as ERowPart::CheckBox.
 //
 // Created at y 15 as the screens do, its bottom edge is set as an absolute value in the parent's
 // frame: 40 x lines + 77 (so 62 + 40 x lines high), 65 more in mode 3.
@@ -50,7 +49,7 @@ public:
     CLabel m_textLabel;
     CLabel m_dateLabel;
     CImageCheckBox m_deleteBox;
-    CCommandCallback<ERowPart> m_tapped; // set: a tap goes to it alone
+    CCommandCallback<ERowPart> m_tapped; // a tap, with the part tapped
 
 private:
     int m_index = -1;

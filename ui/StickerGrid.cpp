@@ -48,7 +48,8 @@ bool CStickerGrid::OnCreate()
             AddImageButton(kFirstBackgroundId + i, i, GetBackgroundThumbnailId(i + 1));
         }
         m_photoButton.SetImages(GetSourceImage(kImagePhotoButton, kButtonBackground),
-                                GetSourceImage(kImagePhotoButtonPressed, kButtonBackground), nullptr, nullptr);
+                                GetSourceImage(kImagePhotoButtonPressed, kButtonBackground), nullptr,
+                                nullptr);
         const POINT at = GetPlace(kBackgroundCount);
         m_photoButton.Create(kPhotoButtonId, at.x, at.y, kButtonSize, kButtonSize);
         AddChild(&m_photoButton);
@@ -84,9 +85,7 @@ void CStickerGrid::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/
 
 void CStickerGrid::Report(EStickerGridCode code, int number)
 {
-    if (!m_chosen.Call(code, number) && m_parent != nullptr) {
-        m_parent->OnCommand(this, code, number, 0);
-    }
+    m_chosen.Call(code, number);
 }
 
 void CStickerGrid::DrawPressedFrame(CControl* control, CDC* dc, const RECT* /*clip*/, int x, int y)

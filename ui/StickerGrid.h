@@ -3,10 +3,9 @@
 // 33-pixel spacer so that a scrolled grid stops below its last row. In background mode a last
 // button asks for a photo as the page background.
 //
-// A choice goes to the owner's m_chosen (or, while the owner set none, to the parent as OnCommand
-// (grid, code, value, 0)): STICKER_GRID_PHOTO with 0 for the photo button, STICKER_GRID_BACKGROUND
-// with the background number (1 to 31) or STICKER_GRID_STICKER with the sticker number (1 to 83).
-// The mode is set before the grid is created; the grid owns its buttons.
+// A choice goes to the owner's m_chosen: STICKER_GRID_PHOTO with 0 for the photo button,
+// STICKER_GRID_BACKGROUND with the background number (1 to 31) or STICKER_GRID_STICKER with the sticker
+// number (1 to 83). The mode is set before the grid is created; the grid owns its buttons.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -60,8 +59,7 @@ public:
     CImageButton* GetButton(int index) const { return m_buttons[static_cast<std::size_t>(index)].get(); }
     CImageButton* GetPhotoButton() { return &m_photoButton; }
 
-    // Set: a choice calls it with what was chosen and its number (0 for the photo button), and the
-    // parent hears nothing.
+    // A choice: what was chosen and its number (0 for the photo button).
     CCommandCallback<EStickerGridCode, int> m_chosen;
 
     // Post-paint callback of the buttons: the 3-pixel frame while the button is pressed.

@@ -143,9 +143,7 @@ void CTabBar::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::in
     if (sender->m_tag == 1 && code != 1 && code != 2) {
         return;
     }
-    if (!m_tabChosen.Call(sender->m_id - 1) && m_parent != nullptr) {
-        m_parent->OnCommand(this, 0, sender->m_id - 1, code);
-    }
+    m_tabChosen.Call(sender->m_id - 1);
 }
 
 void CTabBar::SetFocus(bool pressed)

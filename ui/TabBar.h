@@ -3,11 +3,10 @@
 // each centred in its slot of 480 / tab count pixels by the width of its normal image. The bar
 // owns its tabs.
 //
-// The bar never selects a tapped tab itself: it calls its owner's m_tabChosen with the tab's index,
-// or, while the owner set none, tells its parent (bar, 0, tab index, the tab's code), and the screen
-// decides. The selected tab is shown by forcing its pressed image; while the pen holds any tab only
-// that tab looks pressed. Taps are swallowed while the program is busy or a screen transition is
-// pending.
+// The bar never selects a tapped tab itself: it calls its owner's m_tabChosen with the tab's index
+// (the owner asks IsTabChecked of a check-box tab), and the screen decides. The selected tab is shown by
+// forcing its pressed image; while the pen holds any tab only that tab looks pressed. Taps are swallowed
+// while the program is busy or a screen transition is pending.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -57,7 +56,7 @@ public:
     int GetSelectedTab() const { return m_selectedTab; }
     int GetTabCount() const { return m_tabCount; }
 
-    // Set: a tap on a tab calls it with the tab's index (0 the first), and the parent hears nothing.
+    // A tap on a tab, with the tab's index (0 the first).
     CCommandCallback<int> m_tabChosen;
 
 private:

@@ -119,9 +119,7 @@ void CTitleBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, s
     } else if (sender->m_id != kLeftButtonId) {
         return;
     }
-    if (!m_pressed.Call(code) && m_parent != nullptr) {
-        m_parent->OnCommand(this, code, 0, 0);
-    }
+    m_pressed.Call(code);
 }
 
 void CTitleBar::SetButtonActions(std::function<void()> onLeft, std::function<void()> onRight)

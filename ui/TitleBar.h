@@ -1,7 +1,7 @@
 // CTitleBar: the 480 x 72 bar at the top of every screen: a centred title and optional left and
-// right image buttons. The left button reports code 1 and the right one code 2 to the screen,
-// with the bar as the sender, or to the bar's m_pressed where its owner set that. Whether a button is
-// shown is decided when the bar is created.
+// right image buttons. A press of the left button calls the bar's m_pressed with
+// TITLEBAR_LEFT, of the right one with TITLEBAR_RIGHT. Whether a button is shown is decided when the
+// bar is created.
 #pragma once
 
 #include "ui/CommandCallback.h"
@@ -57,7 +57,7 @@ public:
     int m_hasLeftButton = 0;
     int m_hasRightButton = 0;
     int m_twoLines = 0;
-    CCommandCallback<ETitleBarCode> m_pressed; // set: a button's press goes to it alone
+    CCommandCallback<ETitleBarCode> m_pressed; // a button's press
 
     // What each button's press does, through m_pressed; an action not given: that press does nothing.
     void SetButtonActions(std::function<void()> onLeft, std::function<void()> onRight = {});

@@ -42,14 +42,5 @@ CImageButton* CViewerBar::FindButton(int id) const
     return nullptr;
 }
 
-void CViewerBar::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
-{
-    ReportButton(sender);
-}
-
-void CViewerBar::ReportButton(CControl* button)
-{
-    if (m_parent != nullptr && button != nullptr) {
-        m_parent->OnCommand(this, button->m_id, button->m_id, 0);
-    }
-}
+void CViewerBar::OnCommand(CControl* /*sender*/, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
+{}

@@ -1,5 +1,5 @@
-// CViewerBar: a bar of the whole-screen photo views holding picture buttons; a tap on one reaches
-// the bar's parent as the bar's command (bar, button id, button id, 0).
+// CViewerBar: a bar of the whole-screen photo views holding picture buttons; a tap on one calls
+// the m_clicked its owner set on it (FindButton), and a button given none does nothing.
 #pragma once
 
 #include "ui/Container.h"
@@ -41,14 +41,11 @@ public:
 
     bool OnCreate() override;
     void Release() override;
+    // A button given no function: the bar tells nobody.
     void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override;
 
     // The button with the id, null when the bar has none.
     CImageButton* FindButton(int id) const;
-
-protected:
-    // Tells the parent of a tapped button.
-    void ReportButton(CControl* button);
 
 private:
     std::span<const SViewerButton> m_descriptions;

@@ -103,7 +103,7 @@ void CWebImageGrid::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CWebImageGrid::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, std::intptr_t b)
+void CWebImageGrid::OnCommand(CControl* sender, int /*code*/, std::intptr_t /*a*/, std::intptr_t /*b*/)
 {
     if (sender == nullptr) {
         return;
@@ -114,7 +114,5 @@ void CWebImageGrid::OnCommand(CControl* sender, int code, std::intptr_t /*a*/, s
     if (place < 0 || place >= m_cells.GetSize() || m_cells[place]->HasContent() == 0) {
         return;
     }
-    if (!m_cellChosen.Call(m_click) && m_parent != nullptr) {
-        m_parent->OnCommand(this, code, reinterpret_cast<std::intptr_t>(&m_click), b);
-    }
+    m_cellChosen.Call(m_click);
 }

@@ -1,6 +1,5 @@
 // CWebImageGrid: columns x rows of web picture cells showing one page of a list of picture URLs at
-// a time. It hands a click on a cell that stands for an item to its owner's m_cellChosen (or, while
-// the owner set none, reports it to its parent with the address of its click position), and can
+// a time. It hands a click on a cell that stands for an item to its owner's m_cellChosen, and can
 // mark one cell as selected.
 //
 // The grid owns its cells: Setup makes them, Release (or the destructor, for a grid deleted
@@ -58,7 +57,7 @@ public:
     int GetCellCount() const { return m_cells.GetSize(); }
     CWebImageCell* GetCell(int index) const { return m_cells[index]; }
 
-    // Set: a click on a cell that stands for an item calls it, and the parent hears nothing.
+    // A click on a cell that stands for an item.
     CCommandCallback<const CClickPosition&> m_cellChosen;
 
 private:

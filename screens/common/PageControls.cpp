@@ -102,10 +102,11 @@ CLabel* AddEmptyMessage(CControlList& controls, CContainer& screen, int id, cons
 }
 
 CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 int pageCount, int currentPage, bool fixed, const SNavigatorYears* years,
-                                 int fixedTop)
+                                 std::function<void(CPageChoice choice)> onPage, int pageCount,
+                                 int currentPage, bool fixed, const SNavigatorYears* years, int fixedTop)
 {
     auto* navigator = controls.Add(new CPageNavigator);
+    navigator->m_pageChosen.Set(std::move(onPage));
     navigator->SetYearMode(years != nullptr);
     if (years != nullptr) {
         navigator->SetYears(years->newer, years->older);
@@ -119,16 +120,6 @@ CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVe
     }
     navigator->Create(id, 0, 0, kNavigatorWidth, kNavigatorHeight);
     panel->AppendChildWithGap(navigator, kNavigatorGap);
-    return navigator;
-}
-
-CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 std::function<void(CPageChoice choice)> onPage, int pageCount,
-                                 int currentPage, bool fixed, const SNavigatorYears* years, int fixedTop)
-{
-    CPageNavigator* navigator =
-        AddListNavigator(controls, screen, panel, id, pageCount, currentPage, fixed, years, fixedTop);
-    navigator->m_pageChosen.Set(std::move(onPage));
     return navigator;
 }
 

@@ -57,11 +57,6 @@ CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVe
                                  std::function<void(CPageChoice choice)> onPage, int pageCount,
                                  int currentPage, bool fixed, const SNavigatorYears* years = nullptr,
                                  int fixedTop = -1);
-// The same, the choice reported to the screen's OnCommand (the album and blog screens', until they
-// give their navigators a function; to go then).
-CPageNavigator* AddListNavigator(CControlList& controls, CContainer& screen, CVerticalPanel* panel, int id,
-                                 int pageCount, int currentPage, bool fixed,
-                                 const SNavigatorYears* years = nullptr, int fixedTop = -1);
 
 // The page's height below the status bar: the screen's own height.
 int GetPageHeight(const CContainer& screen);

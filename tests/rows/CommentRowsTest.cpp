@@ -56,6 +56,7 @@ protected:
         row->SetBodyText(item.comment_content);
         EXPECT_TRUE(row->Create(CCommentEntryRow::kRowId, 0, 15, 450, 0));
         row->SetIndex(index);
+        NoteTaps(row, row->m_tapped);
         panel->AppendRow(row);
         return row;
     }
@@ -70,6 +71,7 @@ protected:
         row->SetMarked(marked);
         row->SetIndex(index);
         EXPECT_TRUE(row->Create(CCommentReplyRow::kRowId, 0, 15, 450, 0));
+        NoteTaps(row, row->m_tapped);
         panel->AppendRow(row);
         return row;
     }
@@ -111,9 +113,10 @@ TEST_F(CommentRows, NewCommentsShowAsRowsThatReportTheirButtons)
     TapRow(rows[0], 200, 70);                                  // the body
     TapRow(rows[1], 400, rows[1]->GetHeight() - 55 + 15 + 10); // the second button
     TapRow(rows[2], 410, rows[2]->GetHeight() - 40 + 10);      // the reply button
-    EXPECT_EQ(TakeCommands(),
-              (std::vector<CCommand>{
-                  {rows[0], 3, 0, 0}, {rows[0], 3, 0, 0}, {rows[1], 5, 1, 0}, {rows[2], 4, 2, 0}}));
+    EXPECT_EQ(TakeTaps(),
+              (std::vector<STapNoted>{Noted(rows[0], ERowPart::Row), Noted(rows[0], ERowPart::Row),
+                                      Noted(rows[1], ERowPart::Second), Noted(rows[2], ERowPart::Reply)}));
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(CommentRows, TickedCommentsAndRepliesAreCollectedInRowOrder)
@@ -138,9 +141,10 @@ TEST_F(CommentRows, TickedCommentsAndRepliesAreCollectedInRowOrder)
     TapRow(reply, 395, reply->m_checkBox.m_rect.top + 20);
     TapRow(reply, 200, 30);
     TapRow(first, 200, 30);
-    EXPECT_EQ(
-        TakeCommands(),
-        (std::vector<CCommand>{{second, 6, 1, 0}, {reply, 5, 100, 0}, {reply, 4, 100, 0}, {first, 3, 0, 0}}));
+    EXPECT_EQ(TakeTaps(),
+              (std::vector<STapNoted>{Noted(second, ERowPart::CheckBox), Noted(reply, ERowPart::CheckBox),
+                                      Noted(reply, ERowPart::Row), Noted(first, ERowPart::Row)}));
+    EXPECT_TRUE(TakeCommands().empty());
     CSimpleArray<int> checked;
     checked.Add(-7); // collected indexes are appended
     ASSERT_TRUE(panel->GetCheckedIndexes(checked));
@@ -151,6 +155,7 @@ TEST_F(CommentRows, TickedCommentsAndRepliesAreCollectedInRowOrder)
     // A comment's box copied to its replies reaches them silently, in any mode.
     reply->SetChecked(0, 0);
     EXPECT_FALSE(reply->IsChecked());
+    EXPECT_TRUE(TakeTaps().empty());
     EXPECT_TRUE(TakeCommands().empty());
 }
 
@@ -283,7 +288,7 @@ TEST_F(CommentRows, SecretAndDeletedCommentsOfAPostShowAsTheServiceTellsThem)
     EXPECT_EQ(std::find(shown.begin(), shown.end(), u"지울 댓글"), shown.end());
     EXPECT_EQ(std::find(shown.begin(), shown.end(), u"너만 보라고 쓰는 비밀 이야기"), shown.end());
     TapRow(rows[0], 410, rows[0]->GetHeight() - 40 + 10);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{rows[0], 4, 0, 0}}));
+    EXPECT_EQ(TakeTaps(), std::vector<STapNoted>{Noted(rows[0], ERowPart::Reply)});
 }
 
 TEST_F(CommentRows, TheDayCaptionShowsWholeOnItsStrip)

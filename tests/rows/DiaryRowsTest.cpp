@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kPictureCode = 3;
-
 void CountLoaded(void* user)
 {
     ++*static_cast<int*>(user);
@@ -164,11 +162,15 @@ TEST_F(DiaryPicturesThreads, AreLoadedInTurnLimitedInWidthAndAMissingOneIsReplac
     EXPECT_EQ(photos->m_rect.top, 0) << "a compact row starts with its content";
     EXPECT_EQ(photos->GetHeight(), small->m_rect.bottom + 10 + 10);
 
-    // A tap on the big picture reaches the screen with the picture and its number.
+    // A tap on the big picture hands the picture to the row's function, and the entry's row under
+    // it hears nothing.
+    std::vector<CImage*> tappedPictures;
+    photos->m_pictureTapped.Set([&tappedPictures](CImage& picture) { tappedPictures.push_back(&picture); });
+    NoteTaps(row, row->m_tapped);
     TapRow(row, 200, big->m_rect.top + 100);
-    EXPECT_EQ(TakeCommands(),
-              (std::vector<CCommand>{
-                  {row, kPictureCode, reinterpret_cast<std::intptr_t>(photos->m_pictures[0]), 0}}));
+    EXPECT_EQ(tappedPictures, std::vector<CImage*>{photos->m_pictures[0]});
+    EXPECT_TRUE(TakeTaps().empty());
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(DiaryRows, EntriesOfTheDiaryListShowAsRowsUnderTheHeader)
@@ -184,6 +186,7 @@ TEST_F(DiaryRows, EntriesOfTheDiaryListShowAsRowsUnderTheHeader)
     panel->m_editMode = 1;
     ASSERT_TRUE(panel->CreateAutoId(15, 0, 450, 0));
     m_page->Put(panel);
+    NoteTaps(panel, panel->m_entryTapped);
     std::vector<CDiaryTextRow*> rows;
     const int moods[] = {15, 29, 3};
     const int weathers[] = {2, 9, 5};
@@ -219,8 +222,8 @@ TEST_F(DiaryRows, EntriesOfTheDiaryListShowAsRowsUnderTheHeader)
         return area;
     }();
     Tap(badge.left + 10, badge.top + 10);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{panel, CDiaryListPanel::kSelectBoxId, 0, 0},
-                                                     {panel, CDiaryTextRow::kCountId, 1, 0}}));
+    EXPECT_EQ(TakeTaps(), std::vector<STapNoted>{Noted(panel, 1)}) << "the second entry's comment count";
+    EXPECT_TRUE(TakeCommands().empty()) << "the select box only marks the entries";
 }
 
 TEST_F(DiaryRows, TheSelectBoxOutsideEditModeIsNeverChecked)

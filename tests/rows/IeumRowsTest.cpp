@@ -37,12 +37,24 @@ protected:
         return request.GetList();
     }
     // A friend row at the position of the screen's list, shown on the screen.
+    // The parts of a friend row, as its functions are noted.
+    static constexpr int kPicture = 1;
+    static constexpr int kCall = 2;
+    static constexpr int kMessage = 3;
+    static constexpr int kHome = 4;
+    static constexpr int kSave = 5;
+
     CIeumListRow* ShowRow(int index, const CIeumListItem& item)
     {
         auto* row = new CIeumListRow;
         EXPECT_TRUE(row->Setup(100 + index, item));
         row->m_rect =
             RECT{0, kStripHeight + index * kRowHeight, 480, kStripHeight + (index + 1) * kRowHeight};
+        NoteTaps(row, row->m_pictureTapped, kPicture);
+        NoteTaps(row, row->m_callTapped, kCall);
+        NoteTaps(row, row->m_messageTapped, kMessage);
+        NoteTaps(row, row->m_homeTapped, kHome);
+        NoteTaps(row, row->m_saveTapped, kSave);
         return m_page->Put(row);
     }
     CGroupTabStrip* ShowStrip(const CIeumListResult& list, int index, int firstPage)
@@ -55,6 +67,7 @@ protected:
         strip->SetGroups(names);
         strip->Select(index, firstPage);
         EXPECT_TRUE(strip->Place(1));
+        NoteTaps(strip, strip->m_chosen);
         return m_page->Put(strip);
     }
     // Adds groups to minji's list in the service's own store.
@@ -122,22 +135,23 @@ TEST_F(IeumRows, FriendsOfTheListAnswerShowTheirNamesAndReportEveryPartWithTheir
     EXPECT_EQ(overridden->m_nameLabel.m_text, CString(u"Kim Minji"));
     EXPECT_EQ(overridden->m_secondLabel.m_text, CString(u"검색한 친구"));
 
-    // A friend whose number is open: every part reports, with the row's own copy of the record.
+    // A friend whose number is open: every part calls its function; the row itself opens nothing.
     const int open = list.friends[0].onedegree_hcellphone == u"비공개" ? 1 : 0;
     CIeumListRow* row = rows[open];
     ASSERT_NE(row->m_item.onedegree_hcellphone, CString(u"비공개"));
     const int top = row->m_rect.top;
-    const auto item = reinterpret_cast<std::intptr_t>(&row->m_item);
     struct
     {
         int x;
         int y;
-        int code;
-    } const taps[] = {{60, 50, 1}, {176, 76, 4}, {258, 76, 3}, {340, 76, 2}, {422, 76, 5}, {300, 30, 0}};
+        std::vector<STapNoted> noted;
+    } const taps[] = {{60, 50, {{row, kPicture}}}, {176, 76, {{row, kHome}}}, {258, 76, {{row, kMessage}}},
+                      {340, 76, {{row, kCall}}},   {422, 76, {{row, kSave}}}, {300, 30, {}}};
     for (const auto& tap : taps) {
         Tap(tap.x, top + tap.y);
-        EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{row, tap.code, item, 0}})) << tap.x;
+        EXPECT_EQ(TakeTaps(), tap.noted) << tap.x;
     }
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(IeumRows, AFriendWhoHidesTheNumberCannotBeCalledNorSentAMessage)
@@ -153,13 +167,12 @@ TEST_F(IeumRows, AFriendWhoHidesTheNumberCannotBeCalledNorSentAMessage)
     CIeumListRow* row = ShowRow(0, list.friends[hidden]);
     // Taps come once the picture is in (the screen takes no pen while pictures load).
     EXPECT_TRUE(WaitForPictures([&] { return row->m_picture.GetCell(0)->HasImage(); }));
-    // The disabled buttons take no pen: the tap reaches the row under them.
-    const auto item = reinterpret_cast<std::intptr_t>(&row->m_item);
+    // The disabled buttons take no pen: the tap reaches the row under them, which opens nothing.
     Tap(258, kStripHeight + 76);
     Tap(340, kStripHeight + 76);
     Tap(176, kStripHeight + 76);
-    EXPECT_EQ(TakeCommands(),
-              (std::vector<CCommand>{{row, 0, item, 0}, {row, 0, item, 0}, {row, 4, item, 0}}));
+    EXPECT_EQ(TakeTaps(), (std::vector<STapNoted>{{row, kHome}}));
+    EXPECT_TRUE(TakeCommands().empty());
     EXPECT_EQ(row->m_saveButton.m_state, WIDGET_NORMAL);
 }
 
@@ -209,7 +222,8 @@ TEST_F(IeumRows, TheGroupStripShowsThreeTabsAPageAndReportsTheGroupIndex)
     Tap(70, 40);
     Tap(330, 40);
     Tap(440, 40);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{first, 0, 0, 0}, {first, 2, 0, 0}, {first, 5, 0, 0}}));
+    EXPECT_EQ(TakeTaps(),
+              (std::vector<STapNoted>{{first, 0}, {first, 2}, {first, CGroupTabStrip::kMoreCode}}));
     m_page->RemoveChild(first);
 
     CGroupTabStrip* second = ShowStrip(list, 4, 0);
@@ -218,7 +232,7 @@ TEST_F(IeumRows, TheGroupStripShowsThreeTabsAPageAndReportsTheGroupIndex)
     Screenshot("ieum-group-strip-second-page");
     Tap(70, 40);
     Tap(200, 40);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{second, 3, 0, 0}, {second, 4, 0, 0}}));
+    EXPECT_EQ(TakeTaps(), (std::vector<STapNoted>{{second, 3}, {second, 4}}));
 }
 
 TEST_F(IeumRows, FewGroupsFitOnOnePageWithoutTheMoreButton)
@@ -302,19 +316,20 @@ TEST_F(IeumRows, UpdateRowsShowTheirKindAndReportATapAnywhere)
     EXPECT_EQ(dynamic_cast<CLabel*>(rows[0]->FindChild(CIeumUpdateRow::kNameId))->m_text,
               news.news[0].bbs_title);
     Screenshot("ieum-update-rows");
-    Tap(60, 71 + 40);
-    Tap(200, 71 + 20);
-    Tap(400, 4 * 71 + 30);
-    EXPECT_EQ(TakeCommands(),
-              (std::vector<CCommand>{{rows[1], 0, 0, 0}, {rows[1], 0, 0, 0}, {rows[4], 0, 0, 0}}));
-    // With its callback set a row calls it instead, and the parent hears nothing.
+    // A tap anywhere on a row calls its function, and the parent hears nothing.
     std::vector<int> tapped;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
         rows[i]->m_tapped.Set([&tapped, i] { tapped.push_back(i); });
     }
     Tap(60, 71 + 40);
+    Tap(200, 71 + 20);
     Tap(400, 4 * 71 + 30);
-    EXPECT_EQ(tapped, (std::vector<int>{1, 4}));
+    EXPECT_EQ(tapped, (std::vector<int>{1, 1, 4}));
+    EXPECT_TRUE(TakeCommands().empty());
+    // Without one a tap does nothing.
+    rows[1]->m_tapped.Clear();
+    Tap(60, 71 + 40);
+    EXPECT_EQ(tapped, (std::vector<int>{1, 1, 4}));
     EXPECT_TRUE(TakeCommands().empty());
 }
 

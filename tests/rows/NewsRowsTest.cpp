@@ -46,6 +46,7 @@ protected:
         EXPECT_TRUE(row->Setup(id, 0, 0, m_y));
         row->SetTexts(name, relation);
         m_y = row->m_rect.bottom;
+        NoteTaps(row, row->m_tapped);
         return m_page->Put(row);
     }
     CIeumRequestRow* ShowRequestRow(int id, const CString& from, const CString& to, int withSentence)
@@ -54,6 +55,7 @@ protected:
         row->SetNames(from, to);
         EXPECT_TRUE(row->Setup(id, withSentence, 0, 0, m_y));
         m_y += 73;
+        NoteTaps(row, row->m_tapped);
         return m_page->Put(row);
     }
 
@@ -69,6 +71,7 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     auto* bar = new CNewsMenuBar;
     bar->SetCurrent(1);
     ASSERT_TRUE(bar->Place(1));
+    NoteTaps(bar, bar->m_chosen);
     m_page->Put(bar);
 
     CCountLine* birthdayLine = ShowCountLine(13, u"생일이음", intro.birthdays.GetSize());
@@ -103,11 +106,14 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     Tap(50, top + 40);  // the picture
     Tap(250, top + 20); // the row
     Tap(380, top + 50); // the action button
-    EXPECT_EQ(TakeCommands(),
-              (std::vector<CCommand>{{posts[0], 2, 0, 0}, {posts[0], 2, 0, 0}, {posts[0], 1, 0, 0}}));
+    EXPECT_EQ(TakeTaps(),
+              (std::vector<STapNoted>{Noted(posts[0], NOTIFYPOST_ROW), Noted(posts[0], NOTIFYPOST_ROW),
+                                      Noted(posts[0], NOTIFYPOST_ACTION)}));
     Tap(250, extra->m_rect.top + 110);
     Tap(390, extra->m_rect.top + 110);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{extra, 0, 0, 0}, {extra, 0, 0, 0}}));
+    EXPECT_EQ(TakeTaps(),
+              (std::vector<STapNoted>{Noted(extra, NOTIFYPOST_OTHER), Noted(extra, NOTIFYPOST_OTHER)}));
+    EXPECT_TRUE(TakeCommands().empty());
 
     // The requests, on the screen in place of the birthdays.
     for (CControl* row : posts) {
@@ -131,13 +137,14 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
     EXPECT_EQ(requests[0]->m_firstName.m_textColor, COLORREF{0x1C1B1A}) << "the sentence's style wins";
     EXPECT_EQ(requests[0]->m_sentenceEnd.m_text, CString(u"과 이음 맺기를 희망합니다."));
 
-    // An ieum request reports code 6 anywhere on its sentence; the short form takes no tap.
+    // An ieum request calls its function anywhere on its sentence; the short form takes no tap.
     Tap(200, requests[0]->m_rect.top + 40);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{requests[0], 6, 0, 0}}));
+    EXPECT_EQ(TakeTaps(), std::vector<STapNoted>{Noted(requests[0], 0)});
     EXPECT_EQ(shortRow->GetChildCount(), 1);
     EXPECT_EQ(shortRow->m_rowButton.GetHeight(), 0);
     EXPECT_TRUE(shortRow->m_sentenceEnd.m_text.IsEmpty());
     Tap(200, shortRow->m_rect.top + 30);
+    EXPECT_TRUE(TakeTaps().empty());
     EXPECT_TRUE(TakeCommands().empty());
     // With its callback set the sentence calls it instead, and the parent hears nothing.
     int requestTaps = 0;
@@ -148,7 +155,8 @@ TEST_F(NewsRows, TheStartSummaryShowsBirthdaysAndRequestsThatReportTheirParts)
 
     Tap(170, 40);
     Tap(400, 40);
-    EXPECT_EQ(TakeCommands(), (std::vector<CCommand>{{bar, 2, 0, 0}, {bar, 4, 0, 0}}));
+    EXPECT_EQ(TakeTaps(), (std::vector<STapNoted>{{bar, 2}, {bar, 4}}));
+    EXPECT_TRUE(TakeCommands().empty());
 }
 
 TEST_F(NewsRows, TheMenuBarMarksTheCurrentScreen)

@@ -21,9 +21,26 @@
 #include "support/PhoneDatabase.h"
 #include "support/TestPaths.h"
 
+#include "ui/CommandCallback.h"
+
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// A tap a control handed its owner's function: the control and what the function was given (the
+// part tapped, the group chosen ...) as a number, or the number the test named for a function
+// given nothing.
+struct STapNoted
+{
+    CControl* control;
+    int part;
+    bool operator==(const STapNoted&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const STapNoted& tap)
+    {
+        return out << "{" << static_cast<const void*>(tap.control) << ", " << tap.part << "}";
+    }
+};
 
 class CRowsFixture : public CTwoMembersFixture
 {
@@ -103,12 +120,34 @@ protected:
     {
         return WaitUntil([] { return CCacheQueue::GetInstance()->GetPendingCount() == 0; });
     }
-    // The commands the rows reported since the last call.
+    // The commands that reached the page since the last call.
     std::vector<CCommand> TakeCommands()
     {
         std::vector<CCommand> commands;
         commands.swap(m_page->m_commands);
         return commands;
+    }
+    // Sets the control's function to note each call for TakeTaps: the value it is given, or the
+    // part named here for a function given nothing.
+    template <typename... TArgs>
+    void NoteTaps(CControl* control, CCommandCallback<TArgs...>& function, int part = 0)
+    {
+        function.Set([this, control, part](TArgs... given) {
+            m_taps.push_back(STapNoted{control, (part + ... + static_cast<int>(given))});
+        });
+    }
+    // The tap noted of a function given the part.
+    template <typename TPart>
+    static STapNoted Noted(CControl* control, TPart part)
+    {
+        return STapNoted{control, static_cast<int>(part)};
+    }
+    // The taps noted since the last call.
+    std::vector<STapNoted> TakeTaps()
+    {
+        std::vector<STapNoted> taps;
+        taps.swap(m_taps);
+        return taps;
     }
     // The page drawn again and saved under the build's screenshots.
     void Screenshot(const std::string& name) { EXPECT_TRUE(SavePageScreenshot(m_driver, *m_page, name)); }
@@ -117,4 +156,5 @@ protected:
     std::vector<std::string> m_log;
     CUiTestWindow m_window;
     CRowsPage* m_page = nullptr; // owned by the navigation manager
+    std::vector<STapNoted> m_taps;
 };

@@ -140,13 +140,14 @@ TEST_F(ServiceRowsThreads, AGuestbookPageAsItsOwnerAndAsAFriendSeeIt)
     EXPECT_EQ(1 + owner.entries.GetSize() + replies, panel->GetChildCount());
     Screenshot("guestbook-rows-owner");
 
-    // A tap on the secret entry's reply button reaches the owner with the entry's index.
+    // A tap on the secret entry's reply button reaches the row's function as the reply part.
     m_page->RemoveChild(panel);
     CEntryListPanel* secretPanel = new CEntryListPanel;
     m_page->m_controls.Append(secretPanel);
     secretPanel->Create(51, 15, 100, 450, 0);
     m_page->AddChild(secretPanel);
     CGuestbookEntryRow* secretRow = MakeEntryRow(owner.entries[secret], secret, 1);
+    NoteTaps(secretRow, secretRow->m_tapped);
     AppendRowBelow(secretPanel, secretRow);
     m_page->Invalidate();
     m_driver.PumpUntilIdle();
@@ -154,10 +155,8 @@ TEST_F(ServiceRowsThreads, AGuestbookPageAsItsOwnerAndAsAFriendSeeIt)
     secretRow->m_replyButton.GetScreenRect(&button);
     m_driver.Tap((button.left + button.right) / 2, (button.top + button.bottom) / 2 + 52);
     m_driver.PumpUntilIdle();
-    ASSERT_EQ(1u, m_page->m_commands.size());
-    EXPECT_EQ(secretRow, m_page->m_commands[0].sender);
-    EXPECT_EQ(CGuestbookEntryRow::kReplyButtonId, m_page->m_commands[0].code);
-    EXPECT_EQ(secret, m_page->m_commands[0].a);
+    EXPECT_EQ(TakeTaps(), std::vector<STapNoted>{Noted(secretRow, ERowPart::Reply)});
+    EXPECT_TRUE(TakeCommands().empty());
     m_page->RemoveChild(secretPanel);
 
     // A friend reads the same page: the secret entry's text is not the owner's.
@@ -296,6 +295,7 @@ TEST_F(ServiceRowsThreads, HomeMenuButtonsAndThePhotoStoryFromTheHomePage)
     mosaic->SetLayout(main.photo_story_type);
     mosaic->SetImageUrls(urls);
     mosaic->Create(34, 16, 200, 480, 140);
+    NoteTaps(mosaic, mosaic->m_cellChosen);
     m_page->AddChild(mosaic);
     ASSERT_GT(mosaic->GetCellCount(), 0);
     ASSERT_TRUE(WaitFor(
@@ -318,12 +318,11 @@ TEST_F(ServiceRowsThreads, HomeMenuButtonsAndThePhotoStoryFromTheHomePage)
     };
     tap(first);
     tap(mosaic->GetCell(mosaic->GetCellCount() - 1));
-    ASSERT_EQ(2u, m_page->m_commands.size());
+    // The board button tells its parent as any button does; the mosaic hands its function the cell.
+    ASSERT_EQ(1u, m_page->m_commands.size());
     EXPECT_EQ(first, m_page->m_commands[0].sender);
     EXPECT_EQ(0, m_page->m_commands[0].code);
-    EXPECT_EQ(mosaic, m_page->m_commands[1].sender);
-    EXPECT_EQ(mosaic->GetCellCount(), m_page->m_commands[1].code);
-    EXPECT_EQ(main.photo_story_type, *reinterpret_cast<const int*>(m_page->m_commands[1].a));
+    EXPECT_EQ(TakeTaps(), (std::vector<STapNoted>{{mosaic, mosaic->GetCellCount()}}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class WebPictureGridThreads : public CRowsFixture
@@ -82,6 +84,9 @@ protected:
 TEST_F(WebPictureGridThreads, PicturesArriveOnTheirPagesAndASecondVisitComesFromTheCache)
 {
     CWebImageGrid* grid = PutGrid(m_urls);
+    std::vector<CWebImageGrid::CClickPosition> clicks;
+    grid->m_cellChosen.Set(
+        [&clicks](const CWebImageGrid::CClickPosition& position) { clicks.push_back(position); });
     ASSERT_EQ(2, grid->GetPageCount());
     m_driver.PumpUntilIdle();
     Screenshot("web-image-grid-loading");
@@ -99,12 +104,11 @@ TEST_F(WebPictureGridThreads, PicturesArriveOnTheirPagesAndASecondVisitComesFrom
     grid->GetCell(1)->GetScreenRect(&cell);
     m_driver.Tap((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2 + 52);
     m_driver.PumpUntilIdle();
-    ASSERT_EQ(1u, m_page->m_commands.size());
-    EXPECT_EQ(grid, m_page->m_commands[0].sender);
-    const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(m_page->m_commands[0].a);
-    EXPECT_EQ(7, position->absoluteIndex);
-    EXPECT_EQ(1, position->page);
-    EXPECT_EQ(1, position->indexInPage);
+    ASSERT_EQ(1u, clicks.size());
+    EXPECT_EQ(7, clicks[0].absoluteIndex);
+    EXPECT_EQ(1, clicks[0].page);
+    EXPECT_EQ(1, clicks[0].indexInPage);
+    EXPECT_TRUE(m_page->m_commands.empty());
 
     // The same pictures again with the service gone: only the URL cache can answer them.
     ASSERT_TRUE(WaitForCacheWrites());

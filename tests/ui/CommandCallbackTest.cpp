@@ -1,6 +1,7 @@
 // Typed callbacks on the controls: a button, the title bar, the list rows, the check box, the combo
 // button and the choice controls call the function their owner set with what was tapped, and
-// nothing reaches the parent; without one they report up the tree as before.
+// nothing reaches the parent. Without one, a plain button or check box tells its parent;
+// a row, a panel, the title bar, the combo button and the choice controls do nothing.
 #include "ui/harness/CommandSink.h"
 #include "ui/harness/RowsPageTest.h"
 
@@ -108,7 +109,7 @@ protected:
     CTitleBar bar;
 };
 
-TEST_F(TitleBar, EachButtonPressesItsCodeIntoTheCallbackOrToTheParent)
+TEST_F(TitleBar, EachButtonPressesItsCodeIntoTheCallbackAlone)
 {
     std::vector<ETitleBarCode> pressed;
     bar.m_pressed.Set([&pressed](ETitleBarCode code) { pressed.push_back(code); });
@@ -119,9 +120,9 @@ TEST_F(TitleBar, EachButtonPressesItsCodeIntoTheCallbackOrToTheParent)
     EXPECT_TRUE(parent.m_commands.empty());
 
     bar.m_pressed.Clear();
-    bar.m_rightButton.OnClick();
-    ASSERT_EQ(parent.m_commands.size(), 1u);
-    EXPECT_EQ(parent.m_commands[0], (CCommand{&bar, TITLEBAR_RIGHT, 0, 0}));
+    bar.m_rightButton.OnClick(); // nobody to press it to: nothing
+    EXPECT_EQ(pressed, (std::vector<ETitleBarCode>{TITLEBAR_RIGHT, TITLEBAR_LEFT}));
+    EXPECT_TRUE(parent.m_commands.empty());
 }
 
 // Each button runs its own action; a button given none does nothing, and the parent hears neither.
@@ -191,20 +192,22 @@ TEST_F(CommentRowCallbacks, EveryButtonOfARowTellsItsPart)
     EXPECT_TRUE(deletable->IsChecked());
 }
 
-TEST_F(CommentRowCallbacks, WithoutACallbackARowReportsItsChildAndIndex)
+// A row whose owner set no function: its taps do nothing, and nothing goes up the tree.
+TEST_F(CommentRowCallbacks, WithoutACallbackATapDoesNothing)
 {
-    CCommentEntryRow* comment = PutComment(CCommentEntryRow::MODE_REPLY);
-    CCommentReplyRow* answer = PutReply(0);
-    comment->m_replyButton.OnClick();
+    CCommentEntryRow* comment = PutComment(CCommentEntryRow::MODE_DELETE);
+    CCommentReplyRow* answer = PutReply(CCommentReplyRow::kDeleteMode);
+    comment->m_rowButton.OnClick();
+    comment->m_checkBox.OnClick();
     answer->m_rowButton.OnClick();
-    ASSERT_EQ(m_page->m_commands.size(), 2u);
-    EXPECT_EQ(m_page->m_commands[0], (CCommand{comment, CCommentEntryRow::kReplyButtonId, 4, 0}));
-    EXPECT_EQ(m_page->m_commands[1], (CCommand{answer, CCommentReplyRow::kRowButtonId, 5, 0}));
+    answer->m_checkBox.OnClick();
+    EXPECT_TRUE(m_page->m_commands.empty());
+    EXPECT_TRUE(comment->IsChecked()) << "the box still marks the comment";
 }
 
 // The choice controls hand their choice to the callback their owner set, and the parent hears
-// nothing; without one they report to the parent as before. Each reads which child reported by
-// its id, so a stand-in child of that id reports here.
+// nothing; without one the choice goes nowhere. Each reads which child reported by its id, so a
+// stand-in child of that id reports here.
 class ChoiceControls : public testing::Test
 {
 protected:
@@ -212,8 +215,7 @@ protected:
     {
         const char* name;
         int childId;
-        int choice;     // what the callback is given
-        int parentCode; // what the parent is told without one
+        int choice; // what the callback is given
     };
 
     // Reports the child's tap to the control, with the callback set to note the choice and then
@@ -230,12 +232,7 @@ protected:
         EXPECT_TRUE(m_parent.m_commands.empty()) << row.name;
         Unset(control);
         control.OnCommand(&child, 0, 0, 0);
-        EXPECT_EQ(m_parent.m_commands.size(), 1u) << row.name;
-        if (!m_parent.m_commands.empty()) {
-            EXPECT_EQ(m_parent.m_commands[0].sender, &control) << row.name;
-            EXPECT_EQ(m_parent.m_commands[0].code, row.parentCode) << row.name;
-        }
-        m_parent.m_commands.clear();
+        EXPECT_TRUE(m_parent.m_commands.empty()) << row.name;
         control.m_parent = nullptr;
         return noted;
     }
@@ -254,9 +251,9 @@ protected:
     CCommandSink m_parent;
 };
 
-TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
+TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackAlone)
 {
-    const SCase news{"news menu bar", 3, 3, 3};
+    const SCase news{"news menu bar", 3, 3};
     CNewsMenuBar bar;
     EXPECT_EQ(Tap(bar, news,
                   [](CNewsMenuBar& c, std::vector<int>& n) {
@@ -264,9 +261,8 @@ TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
                   }),
               std::vector<int>{3});
 
-    const SCase groups[] = {
-        {"group tab", 2, 1, 1},
-        {"more button", CGroupTabStrip::kMoreButtonId, CGroupTabStrip::kMoreCode, CGroupTabStrip::kMoreCode}};
+    const SCase groups[] = {{"group tab", 2, 1},
+                            {"more button", CGroupTabStrip::kMoreButtonId, CGroupTabStrip::kMoreCode}};
     for (const SCase& row : groups) {
         CGroupTabStrip strip;
         EXPECT_EQ(Tap(strip, row,
@@ -277,7 +273,7 @@ TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
             << row.name;
     }
 
-    const SCase cell{"mosaic cell", 2, 2, 2};
+    const SCase cell{"mosaic cell", 2, 2};
     CPhotoMosaicPanel mosaic;
     EXPECT_EQ(Tap(mosaic, cell,
                   [](CPhotoMosaicPanel& c, std::vector<int>& n) {
@@ -285,8 +281,7 @@ TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
                   }),
               std::vector<int>{2});
 
-    const SCase post{"notified post's action", CNotifyPostRow::kActionId, NOTIFYPOST_ACTION,
-                     NOTIFYPOST_ACTION};
+    const SCase post{"notified post's action", CNotifyPostRow::kActionId, NOTIFYPOST_ACTION};
     CNotifyPostRow row;
     EXPECT_EQ(Tap(row, post,
                   [](CNotifyPostRow& c, std::vector<int>& n) {
@@ -294,20 +289,28 @@ TEST_F(ChoiceControls, EachHandsItsChoiceToItsCallbackOrElseToItsParent)
                   }),
               std::vector<int>{NOTIFYPOST_ACTION});
 
-    const SCase stickers[] = {
-        {"sticker", CStickerGrid::kFirstStickerId + 2, 3, STICKER_GRID_STICKER},
-        {"background", CStickerGrid::kFirstBackgroundId + 4, 5, STICKER_GRID_BACKGROUND},
-        {"photo", CStickerGrid::kPhotoButtonId, 0, STICKER_GRID_PHOTO},
+    // What was chosen goes with the number: the grid's code and the number, both noted.
+    struct SStickerCase
+    {
+        SCase tap;
+        EStickerGridCode code;
     };
-    for (const SCase& item : stickers) {
+    const SStickerCase stickers[] = {
+        {{"sticker", CStickerGrid::kFirstStickerId + 2, 3}, STICKER_GRID_STICKER},
+        {{"background", CStickerGrid::kFirstBackgroundId + 4, 5}, STICKER_GRID_BACKGROUND},
+        {{"photo", CStickerGrid::kPhotoButtonId, 0}, STICKER_GRID_PHOTO},
+    };
+    for (const SStickerCase& item : stickers) {
         CStickerGrid grid;
-        EXPECT_EQ(Tap(grid, item,
+        EXPECT_EQ(Tap(grid, item.tap,
                       [](CStickerGrid& c, std::vector<int>& n) {
-                          c.m_chosen.Set(
-                              [&n](EStickerGridCode /*code*/, int number) { n.push_back(number); });
+                          c.m_chosen.Set([&n](EStickerGridCode code, int number) {
+                              n.push_back(code);
+                              n.push_back(number);
+                          });
                       }),
-                  std::vector<int>{item.choice})
-            << item.name;
+                  (std::vector<int>{item.code, item.tap.choice}))
+            << item.tap.name;
     }
 }
 
@@ -332,7 +335,7 @@ TEST(CheckBox, AClickCallsItsCallbackOnceTheStateChangedOrElseTellsTheParent)
     EXPECT_EQ(parent.m_commands[0], (CCommand{&box, CHECKBOX_UNCHECKED, 0, 0}));
 }
 
-TEST(ComboButton, AChoiceCallsItsCallbackWithTheItemShownOrElseTellsTheParent)
+TEST(ComboButton, AChoiceCallsItsCallbackWithTheItemShownAndWithoutOneOnlyShowsIt)
 {
     CCommandSink parent;
     parent.Create(1, 0, 0, 480, 800);
@@ -350,8 +353,9 @@ TEST(ComboButton, AChoiceCallsItsCallbackWithTheItemShownOrElseTellsTheParent)
 
     combo.m_clicked.Clear();
     combo.SelectItem(0);
-    ASSERT_EQ(parent.m_commands.size(), 1u);
-    EXPECT_EQ(parent.m_commands[0], (CCommand{&combo, 0, 0, 0}));
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_EQ(combo.m_currentText, CString(u"  전체보기"));
+    EXPECT_TRUE(parent.m_commands.empty());
 }
 
 } // namespace

@@ -44,6 +44,7 @@ public:
         Place(&m_name, kNameId, RECT{20, 100, 460, 140});
         m_name.SetHintText(u"터치하세요");
         m_name.m_notify = 1;
+        m_name.m_changed.Set([this] { ++m_nameChanges; });
         Place(&m_password, kPasswordId, RECT{20, 160, 460, 200});
         m_password.SetPasswordMode(true);
         m_note.SetMultiLine(true);
@@ -66,6 +67,7 @@ public:
     CEditField m_note;
     CWidget m_other;
     std::vector<std::string> m_commands;
+    int m_nameChanges = 0; // told through the name field's m_changed
     std::vector<std::string> m_panelEvents;
 
 private:
@@ -209,12 +211,13 @@ TEST_F(EditField, KoreanCompositionIsShownInTheCaretUntilCommittedAndCanBeErased
         if (step[0] == u"ㄸ") {
             Type(u"홈");
         }
-        m_page->m_commands.clear();
+        m_page->m_nameChanges = 0;
         Compose(step[0]);
         EXPECT_EQ(m_page->m_name.GetText(), CString(step[1]));
         EXPECT_EQ(m_page->m_name.GetModel()->GetCompositionLength(), 1) << CString(step[1]).GetLength();
-        EXPECT_EQ(m_page->m_commands.back(), "10 4000");
+        EXPECT_GT(m_page->m_nameChanges, 0);
     }
+    EXPECT_TRUE(m_page->m_commands.empty()) << "a change goes to the field's function alone";
     // The caret does not blink while a syllable is composed: it is drawn at every tick.
     const bool phase = m_page->m_name.IsBlinkPhaseOn();
     m_driver.AdvanceClock(CEditField::kBlinkInterval);

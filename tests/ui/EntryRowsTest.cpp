@@ -217,7 +217,9 @@ TEST_F(EntryRowsTest, TheMarkerOfNewEntriesShowsWholeAtTheIndicatorsEnd)
     EXPECT_EQ(expected, shown);
 }
 
-TEST_F(EntryRowsTest, TapsOnEveryPartReachTheOwnerWithTheChildIdAndTheRowIndex)
+// Every part of every row reaches that row's function, and nothing goes up the tree; with the
+// functions cleared the taps do nothing but mark the boxes.
+TEST_F(EntryRowsTest, TapsOnEveryPartReachTheirRowsFunctionWithThePart)
 {
     CEntryListPanel* panel = PutPanel(CString(), 0);
     CGuestbookEntryRow* reply = MakeEntry(u"답글 버튼", ENTRY_MODE_REPLY, 7);
@@ -230,28 +232,50 @@ TEST_F(EntryRowsTest, TapsOnEveryPartReachTheOwnerWithTheChildIdAndTheRowIndex)
     AppendRowBelow(panel, answer);
     Redraw();
 
+    std::vector<std::pair<CControl*, ERowPart>> tapped;
+    const auto noteOf = [&tapped](CControl* row) {
+        return [&tapped, row](ERowPart part) { tapped.emplace_back(row, part); };
+    };
+    for (CGuestbookEntryRow* entry : {reply, second, deletable}) {
+        entry->m_tapped.Set(noteOf(entry));
+    }
+    answer->m_tapped.Set(noteOf(answer));
+    m_page->m_commands.clear();
+
     const struct
     {
         CControl* row;
         CControl* target;
-        int code;
-        int index;
+        ERowPart part;
     } taps[] = {
-        {reply, &reply->m_headerButton, 3, 7},   {reply, &reply->m_replyButton, 4, 7},
-        {second, &second->m_secondButton, 5, 8}, {deletable, &deletable->m_deleteBox, 6, 9},
-        {deletable, &deletable->m_header, 3, 9}, {answer, &answer->m_deleteBox, 5, 1004},
+        {reply, &reply->m_headerButton, ERowPart::Row},
+        {reply, &reply->m_replyButton, ERowPart::Reply},
+        {second, &second->m_secondButton, ERowPart::Second},
+        {deletable, &deletable->m_deleteBox, ERowPart::CheckBox},
+        {deletable, &deletable->m_header, ERowPart::Row},
+        {answer, &answer->m_deleteBox, ERowPart::CheckBox},
     };
     for (const auto& tap : taps) {
-        m_page->m_commands.clear();
+        tapped.clear();
         TapOn(tap.target);
-        ASSERT_EQ(1u, m_page->m_commands.size()) << tap.code << " index " << tap.index;
-        EXPECT_EQ(tap.row, m_page->m_commands[0].sender);
-        EXPECT_EQ(tap.code, m_page->m_commands[0].code);
-        EXPECT_EQ(tap.index, m_page->m_commands[0].a);
-        EXPECT_EQ(0, m_page->m_commands[0].b);
+        EXPECT_EQ(tapped, (std::vector<std::pair<CControl*, ERowPart>>{{tap.row, tap.part}}))
+            << static_cast<int>(tap.part);
     }
+    EXPECT_TRUE(m_page->m_commands.empty());
     EXPECT_TRUE(deletable->IsChecked());
     EXPECT_TRUE(answer->IsChecked());
+
+    for (CGuestbookEntryRow* entry : {reply, second, deletable}) {
+        entry->m_tapped.Clear();
+    }
+    answer->m_tapped.Clear();
+    tapped.clear();
+    for (const auto& tap : taps) {
+        TapOn(tap.target);
+    }
+    EXPECT_TRUE(tapped.empty());
+    EXPECT_TRUE(m_page->m_commands.empty());
+    EXPECT_FALSE(deletable->IsChecked()) << "tapped twice more: once as the box, once through the header";
 }
 
 // An entry whose owner set its callback hands it the part tapped, and the page hears nothing.

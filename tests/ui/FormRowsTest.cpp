@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -216,22 +217,24 @@ TEST_F(FormRowsTest, PhotoRowsWithNoneFourAndFivePhotosLookRight)
 TEST_F(FormRowsTest, PhotoRowReportsThumbnailsTheAddButtonAndActions)
 {
     CPhotoAttachRow* row = PutPhotoRow(WritePictures(2, 200, 100), 0, 0);
+    std::vector<std::string> taps;
+    row->m_photoTapped.Set([&taps](int index) { taps.push_back("photo " + std::to_string(index)); });
+    row->m_actionTapped.Set([&taps](int index) { taps.push_back("action " + std::to_string(index)); });
     struct Case
     {
         int childId;
-        int code;
-        std::intptr_t index;
+        const char* tap;
     };
-    const Case cases[] = {{1, 1, 0}, {2, 1, 1}, {3, 1, 2}, {200, 200, 0}, {201, 200, 1}};
+    const Case cases[] = {
+        {1, "photo 0"}, {2, "photo 1"}, {3, "photo 2"}, {200, "action 0"}, {201, "action 1"}};
     for (const Case& test : cases) {
         SCOPED_TRACE(test.childId);
+        taps.clear();
         TapOn(row->FindChild(test.childId));
-        const CCommand& command = LastCommand();
-        EXPECT_EQ(command.sender, row);
-        EXPECT_EQ(command.code, test.code);
-        EXPECT_EQ(command.a, test.index);
+        EXPECT_EQ(taps, std::vector<std::string>{test.tap});
     }
     EXPECT_EQ(row->GetPhotoCount(), 2);
+    EXPECT_TRUE(m_page->m_commands.empty());
 }
 
 // A remove mark tapped with the pen: the row lays itself out again under the mark's own click
@@ -256,13 +259,11 @@ TEST_F(FormRowsTest, RemoveMarkRemovesThePhotoUnlessTheOwnerDoesIt)
         SCOPED_TRACE(test.name);
         const CSimpleArray<CString> paths = WritePictures(3, 200, 100);
         CPhotoAttachRow* row = PutPhotoRow(paths, test.mode, test.rebuild);
+        std::vector<std::pair<int, int>> removed; // the index and the row's bottom edge told
+        row->m_photoRemoved.Set([&removed](int index, int bottom) { removed.emplace_back(index, bottom); });
         const std::vector<SPlaced> before = ButtonsOf(*row);
         TapOn(row->FindChild(101));
-        const CCommand& command = LastCommand();
-        EXPECT_EQ(command.sender, row);
-        EXPECT_EQ(command.code, 100);
-        EXPECT_EQ(command.a, 1);
-        EXPECT_EQ(command.b, test.rowHeight);
+        EXPECT_EQ(removed, (std::vector<std::pair<int, int>>{{1, test.rowHeight}}));
         EXPECT_EQ(row->GetHeight(), test.rowHeight);
         EXPECT_TRUE(row->WasRemoved());
         ASSERT_EQ(row->GetPhotoCount(), test.photosLeft);
@@ -381,10 +382,10 @@ TEST_F(FormRowsTest, EditFieldRowGrowsWithItsTextAndReportsTaps)
         EXPECT_EQ(Text(box.m_rect), Text(Rect(15, 50, 450, expectedBox)));
         EXPECT_EQ(row->GetHeight(), std::max(109, 50 + expectedBox + 18));
         EXPECT_EQ(box.m_arrow, 1);
+        int taps = 0;
+        row->m_tapped.Set([&taps] { ++taps; });
         TapOn(&box);
-        const CCommand& command = LastCommand();
-        EXPECT_EQ(command.sender, row);
-        EXPECT_EQ(command.code, 1);
+        EXPECT_EQ(taps, 1);
         top += row->GetHeight() + 1;
     }
     Shoot("form-edit-rows");
@@ -392,9 +393,9 @@ TEST_F(FormRowsTest, EditFieldRowGrowsWithItsTextAndReportsTaps)
     EXPECT_EQ(m_driver.GetPixel(240, top - 2 + kStatusBarHeight), 0xC4C4C4u);
 }
 
-// A tap on the box calls the callback the owner set, and the owner hears nothing else; with the
-// callback cleared the tap reaches the owner again.
-TEST_F(FormRowsTest, EditRowTapCallsItsCallbackInsteadOfTheOwner)
+// A tap on the box calls the callback the owner set, and nothing goes up the tree; with the
+// callback cleared the tap does nothing.
+TEST_F(FormRowsTest, EditRowTapCallsItsCallbackAndWithoutOneDoesNothing)
 {
     CEditFieldRow* row = MakeEditRow(CString(u"2026-12-16"), 0x1C1B1A);
     CreateFormRowControl(row, 3, 0, 0, 480, 109);
@@ -409,9 +410,7 @@ TEST_F(FormRowsTest, EditRowTapCallsItsCallbackInsteadOfTheOwner)
     row->m_tapped.Clear();
     TapOn(&row->GetTextBox());
     EXPECT_EQ(taps, 1);
-    ASSERT_EQ(m_page->m_commands.size(), before + 1);
-    EXPECT_EQ(LastCommand().sender, row);
-    EXPECT_EQ(LastCommand().code, CEditFieldRow::kTappedCode);
+    EXPECT_EQ(m_page->m_commands.size(), before);
 }
 
 TEST_F(FormRowsTest, CheckBoxRowStartsAsWrittenAndReportsTheNewState)
@@ -433,13 +432,14 @@ TEST_F(FormRowsTest, CheckBoxRowStartsAsWrittenAndReportsTheNewState)
     EXPECT_EQ(box.m_checkedPressedImage, nullptr);
     Shoot("form-check-row-checked");
 
+    std::vector<bool> states;
+    row->m_toggled.Set([&states](bool checked) { states.push_back(checked); });
     TapOn(&box);
     EXPECT_FALSE(row->IsChecked());
-    EXPECT_EQ(LastCommand().sender, row);
-    EXPECT_EQ(LastCommand().code, 0);
-    EXPECT_EQ(LastCommand().a, 0);
+    EXPECT_EQ(states, std::vector<bool>{false});
     TapOn(&box);
-    EXPECT_EQ(LastCommand().a, 1);
+    EXPECT_EQ(states, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(m_page->m_commands.empty());
 }
 
 // The check box row's toggle and the preview row's picture each call the callback the owner set,

@@ -123,6 +123,10 @@ TEST_F(HomeBlogItemsTest, PostRowsAreAsHighAsTheirBlocksAndReportTitleAndBadgeTa
     CBlogPostTextRow* counted = MakePostRow(u"제주도 여행 사진", 0, 1, 1);
     EXPECT_EQ(41 + 93 + 44 + 5 + 11, counted->GetHeight());
     CBlogPostTextRow* commented = MakePostRow(u"댓글 많은 글", 12, 1, 2);
+    std::vector<std::pair<CBlogPostTextRow*, EPostRowPart>> tapped;
+    for (CBlogPostTextRow* row : {plain, counted, commented}) {
+        row->m_tapped.Set([&tapped, row](EPostRowPart part) { tapped.emplace_back(row, part); });
+    }
     list->AppendItem(plain);
     list->AppendItem(counted);
     list->AppendItem(commented);
@@ -133,7 +137,7 @@ TEST_F(HomeBlogItemsTest, PostRowsAreAsHighAsTheirBlocksAndReportTitleAndBadgeTa
         for (POSITION at = row->GetChildren().GetHeadPosition(); at != nullptr;) {
             auto* block = dynamic_cast<CContainer*>(row->GetChildren().GetNext(at));
             if (CControl* child = block != nullptr ? block->FindChild(id) : nullptr) {
-                m_page->m_commands.clear();
+                tapped.clear();
                 TapOn(child);
                 return true;
             }
@@ -144,15 +148,17 @@ TEST_F(HomeBlogItemsTest, PostRowsAreAsHighAsTheirBlocksAndReportTitleAndBadgeTa
     {
         CBlogPostTextRow* row;
         int child;
-        int code;
-    } cases[] = {{plain, 4, 0}, {counted, 4, 0}, {counted, 5, 1}, {commented, 5, 1}};
+        EPostRowPart part;
+    } cases[] = {{plain, 4, EPostRowPart::Title},
+                 {counted, 4, EPostRowPart::Title},
+                 {counted, 5, EPostRowPart::CommentBadge},
+                 {commented, 5, EPostRowPart::CommentBadge}};
     for (const auto& item : cases) {
         ASSERT_TRUE(tapChild(item.row, item.child)) << item.child;
-        ASSERT_EQ(1u, m_page->m_commands.size()) << item.row->GetIndex() << " " << item.child;
-        EXPECT_EQ(list, m_page->m_commands[0].sender) << "the list passes the row's code on as its own";
-        EXPECT_EQ(item.code, m_page->m_commands[0].code);
-        EXPECT_EQ(0, m_page->m_commands[0].a);
+        EXPECT_EQ(tapped, (std::vector<std::pair<CBlogPostTextRow*, EPostRowPart>>{{item.row, item.part}}))
+            << item.row->GetIndex() << " " << item.child;
     }
+    EXPECT_TRUE(m_page->m_commands.empty()) << "the list above the rows hears nothing";
 }
 
 // With a tap function set, a post row hands it the part tapped, and the list above it hears nothing.
@@ -190,11 +196,12 @@ TEST_F(HomeBlogItemsTest, BadgeTapsTellWhetherTheBadgeShowedPlus)
     count->SetCount(3);
     count->Place(6, 450, 200, 29);
     Redraw();
+    // Without a callback a badge tells its parent as any button does (a row reads it so).
     TapOn(plus);
     TapOn(count);
     ASSERT_EQ(2u, m_page->m_commands.size());
-    EXPECT_EQ(1, m_page->m_commands[0].code);
-    EXPECT_EQ(0, m_page->m_commands[1].code);
+    EXPECT_EQ((CCommand{plus, 0, 0, 0}), m_page->m_commands[0]);
+    EXPECT_EQ((CCommand{count, 0, 0, 0}), m_page->m_commands[1]);
 
     // With a click callback set, the badge calls it and the parent hears nothing; the owner asks
     // the badge what it showed.
@@ -319,15 +326,22 @@ TEST_F(HomeBlogItemsTest, MosaicLayoutsPlaceTheirCellsAndNeverPassTheUrlsGiven)
     EXPECT_EQ(1, PutMosaic(2, 1)->GetCellCount()) << "one URL for a three-picture layout";
 }
 
-TEST_F(HomeBlogItemsTest, AMosaicCellTapReportsTheCellNumberAndTheLayout)
+TEST_F(HomeBlogItemsTest, AMosaicCellTapHandsTheCellNumberToItsFunction)
 {
     CPhotoMosaicPanel* panel = PutMosaic(7, 3);
+    std::vector<int> chosen;
+    panel->m_cellChosen.Set([&chosen](int cell) { chosen.push_back(cell); });
     Redraw();
     TapOn(panel->GetCell(1));
-    ASSERT_EQ(1u, m_page->m_commands.size());
-    EXPECT_EQ(panel, m_page->m_commands[0].sender);
-    EXPECT_EQ(2, m_page->m_commands[0].code);
-    EXPECT_EQ(7, *reinterpret_cast<const int*>(m_page->m_commands[0].a));
+    TapOn(panel->GetCell(2));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(m_page->m_commands.empty());
+
+    // Without one, a tap does nothing.
+    panel->m_cellChosen.Clear();
+    TapOn(panel->GetCell(0));
+    EXPECT_EQ(chosen, (std::vector<int>{2, 3}));
+    EXPECT_TRUE(m_page->m_commands.empty());
 }
 
 TEST_F(HomeBlogItemsTest, MenuButtonCaptionsTakeOneLineWhenTheyFitElseTwo)

@@ -391,15 +391,11 @@ class CCommandScreen : public CLoggedPage
 {
 public:
     explicit CCommandScreen(std::vector<std::string>& log) : CLoggedPage("titled", log) {}
-    void OnCommand(CControl* sender, int code, std::intptr_t a, std::intptr_t b) override
+    void OnCommand(CControl* /*sender*/, int code, std::intptr_t /*a*/, std::intptr_t /*b*/) override
     {
-        m_senders.push_back(sender);
         m_codes.push_back(code);
-        m_values.push_back(a + b);
     }
-    std::vector<CControl*> m_senders;
     std::vector<int> m_codes;
-    std::vector<std::intptr_t> m_values;
 };
 
 class TitleBarTest : public LabelTest
@@ -470,28 +466,31 @@ TEST_F(TitleBarTest, AButtonLeftOutAtSetupStaysHiddenUntilShown)
     EXPECT_EQ(m_bar.m_rightButton.m_visible, 1);
 }
 
-TEST_F(TitleBarTest, TheButtonsTellTheScreenOneForLeftAndTwoForRight)
+TEST_F(TitleBarTest, TheButtonsPressTheirCodesOneForLeftAndTwoForRight)
 {
     const CImagePair left{22, 23};
     const CImagePair right{24, 25};
     ASSERT_TRUE(m_bar.Setup(30, u"제목", &left, &right));
+    std::vector<int> pressed;
+    m_bar.m_pressed.Set([&pressed](ETitleBarCode code) { pressed.push_back(code); });
     m_screen->AddChild(&m_bar);
     m_driver.Tap(50, kTop + 30);  // the left button
     m_driver.Tap(420, kTop + 30); // the right button
     m_driver.Tap(240, kTop + 30); // the title takes no pen
     m_driver.PumpUntilIdle();
-    EXPECT_EQ(m_screen->m_senders, (std::vector<CControl*>{&m_bar, &m_bar}));
-    EXPECT_EQ(m_screen->m_codes, (std::vector<int>{TITLEBAR_LEFT, TITLEBAR_RIGHT}));
-    EXPECT_EQ(m_screen->m_values, (std::vector<std::intptr_t>{0, 0}));
+    EXPECT_EQ(pressed, (std::vector<int>{TITLEBAR_LEFT, TITLEBAR_RIGHT}));
+    EXPECT_TRUE(m_screen->m_codes.empty()) << "the screen hears nothing";
 
-    // A hidden button takes no pen; a bar without a parent tells nobody.
+    // A hidden button takes no pen; a bar whose owner set no function does nothing.
     m_bar.ShowRightButton(false);
     m_driver.Tap(420, kTop + 30);
     m_driver.PumpUntilIdle();
-    EXPECT_EQ(m_screen->m_codes.size(), 2u);
-    m_screen->RemoveChild(&m_bar);
-    m_bar.OnCommand(&m_bar.m_leftButton, 0, 0, 0);
-    EXPECT_EQ(m_screen->m_codes.size(), 2u);
+    EXPECT_EQ(pressed.size(), 2u);
+    m_bar.m_pressed.Clear();
+    m_driver.Tap(50, kTop + 30);
+    m_driver.PumpUntilIdle();
+    EXPECT_EQ(pressed.size(), 2u);
+    EXPECT_TRUE(m_screen->m_codes.empty());
 }
 
 } // namespace

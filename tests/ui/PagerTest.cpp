@@ -75,23 +75,25 @@ protected:
         m_navigator->SetPageCount(setup.pages);
         m_navigator->SetCurrentPage(setup.current);
         m_navigator->m_parent = &m_sink;
+        m_navigator->m_pageChosen.Set([this](CPageChoice choice) {
+            EXPECT_FALSE(m_pressed.has_value()) << "one choice a press";
+            m_pressed = choice;
+        });
         m_navigator->Create(1, 0, 0, 480, 59);
         return *m_navigator;
     }
-    // What pressing the button reports: {year flag, year, page}, or nothing.
+    // What pressing the button hands the navigator's function: {year flag, year, page}, or nothing.
     std::optional<CPageChoice> Press(int id)
     {
-        m_sink.m_commands.clear();
+        m_pressed.reset();
         m_navigator->OnCommand(m_navigator->FindChild(id), 0, 0, 0);
-        if (m_sink.m_commands.empty()) {
-            return std::nullopt;
-        }
-        EXPECT_EQ(m_sink.m_commands[0].sender, m_navigator.get());
-        return *reinterpret_cast<const CPageChoice*>(m_sink.m_commands[0].a);
+        EXPECT_TRUE(m_sink.m_commands.empty()) << "the parent hears nothing";
+        return m_pressed;
     }
 
     CCommandSink m_sink;
     std::unique_ptr<CPageNavigator> m_navigator;
+    std::optional<CPageChoice> m_pressed;
 };
 
 TEST_F(PageNavigator, ShowsTheCurrentGroupBetweenTheEndButtons)
@@ -195,6 +197,12 @@ TEST_F(PageNavigator, AChoiceGoesToItsCallbackAloneAsItsOwnCopy)
     EXPECT_EQ(chosen[1].yearFlag, 1);
     EXPECT_EQ(chosen[1].year, 2009);
     EXPECT_TRUE(m_sink.m_commands.empty());
+
+    // A navigator whose owner set no function: a press does nothing.
+    m_navigator->m_pageChosen.Clear();
+    m_navigator->OnCommand(m_navigator->FindChild(CPageNavigator::ID_NEXT), 0, 0, 0);
+    EXPECT_EQ(chosen.size(), 2u);
+    EXPECT_TRUE(m_sink.m_commands.empty());
 }
 
 // Measuring the numbers needs the main window's device context; the end buttons draw the
@@ -286,25 +294,28 @@ protected:
         m_bar = std::make_unique<CPageNumberBar>();
         m_bar->m_pageCount = pages;
         m_bar->m_parent = &m_sink;
+        m_bar->m_pageChosen.Set([this](int page) {
+            EXPECT_FALSE(m_pressed.has_value()) << "one page a press";
+            m_pressed = page;
+        });
         m_bar->Create(1, 0, 0, 480, 92);
         return *m_bar;
     }
-    // The page the bar reports for the button, or nothing.
+    // The page the bar hands its function for the button, or nothing.
     std::optional<int> Press(int id)
     {
-        m_sink.m_commands.clear();
+        m_pressed.reset();
         CControl* sender = m_bar->FindChild(id);
         EXPECT_NE(sender, nullptr) << id;
         m_bar->OnCommand(sender, 0, 0, 0);
-        if (m_sink.m_commands.empty()) {
-            return std::nullopt;
-        }
-        return *reinterpret_cast<const int*>(m_sink.m_commands[0].a);
+        EXPECT_TRUE(m_sink.m_commands.empty()) << "the parent hears nothing";
+        return m_pressed;
     }
     std::vector<std::string> Shown() const { return Numbers(*m_bar, CPageNumberBar::kFirstNumberId); }
 
     CCommandSink m_sink;
     std::unique_ptr<CPageNumberBar> m_bar;
+    std::optional<int> m_pressed;
 };
 
 TEST_F(PageNumberBar, StepsThroughTheGroupsAndKeepsAShortLastGroupCentred)

@@ -1,6 +1,6 @@
 // The photo grid's tests: a device of the test's own with its camera folder, a grid set up as the
-// album pickers set it up (3 x 10 cells of 140 x 105 over 480 pixels), and a parent that keeps
-// what the grid reports.
+// album pickers set it up (3 x 10 cells of 140 x 105 over 480 pixels), keeping each tap the grid
+// hands its function, and a parent that keeps whatever else reaches it.
 #pragma once
 
 #include "ui/PhotoGrid.h"
@@ -12,6 +12,7 @@
 #include "support/TemporaryDeviceRoot.h"
 
 #include <memory>
+#include <vector>
 
 class CPhotoGridTest : public CDeviceTest
 {
@@ -34,8 +35,10 @@ protected:
     {
         grid.Setup(2, 0, 0, 480, 600, 3, rows, 140, 105, kFrame, folder, u"jpg", 0);
         grid.m_parent = &m_sink;
+        grid.m_cellChosen.Set([this](const SPhotoGridClick& click) { m_clicks.push_back(click); });
     }
 
     CTemporaryDeviceRoot m_root;
     CCommandSink m_sink;
+    std::vector<SPhotoGridClick> m_clicks; // copies, oldest first
 };

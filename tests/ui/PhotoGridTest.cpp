@@ -137,11 +137,12 @@ TEST_F(PhotoGrid, AFolderOfMoreEntriesThanPlacesIsShownAPageOfThirtyAtATime)
         EXPECT_EQ(grid.GetCell(step.shown - 1)->GetPath(), Phone(step.last)) << step.page;
     }
 
-    // A tap on the last page reports the entry's index in the whole folder.
+    // A tap on the last page hands over the entry's index in the whole folder.
     grid.ShowPage(2);
     grid.GetCell(15)->Toggle();
-    ASSERT_EQ(m_sink.m_commands.size(), 1u);
-    EXPECT_EQ(m_sink.m_commands[0].b, 75);
+    ASSERT_EQ(m_clicks.size(), 1u);
+    EXPECT_EQ(m_clicks[0].clickedIndex, 75);
+    EXPECT_TRUE(m_sink.m_commands.empty());
     const SPhotoGridClick& click = grid.GetClick();
     EXPECT_EQ(click.clickedIndex, 75);
     EXPECT_EQ(click.page, 2);
@@ -197,22 +198,20 @@ TEST_F(PhotoGrid, ATapReportsTheNewestPathAFolderWithoutItsBackslash)
     ASSERT_EQ(grid.GetCellCount(), 3);
 
     grid.GetCell(2)->Toggle();
-    ASSERT_EQ(m_sink.m_commands.size(), 1u);
-    EXPECT_EQ(m_sink.m_commands[0].sender, &grid);
-    EXPECT_EQ(m_sink.m_commands[0].code, PHOTO_GRID_CLICK);
-    EXPECT_EQ(m_sink.m_commands[0].b, 2);
-    const auto* click = reinterpret_cast<const SPhotoGridClick*>(m_sink.m_commands[0].a);
-    ASSERT_EQ(click, &grid.GetClick());
-    EXPECT_EQ(click->clickedIndex, 2);
-    EXPECT_EQ(click->folder, 0);
-    EXPECT_EQ(click->allPaths.GetSize(), 3);
+    ASSERT_EQ(m_clicks.size(), 1u);
+    EXPECT_EQ(m_clicks[0].clickedIndex, 2);
+    EXPECT_EQ(m_clicks[0].folder, 0);
+    EXPECT_EQ(m_clicks[0].allPaths.GetSize(), 3);
 
     grid.GetCell(0)->Toggle();
-    ASSERT_EQ(m_sink.m_commands.size(), 2u);
-    EXPECT_EQ(click->folder, 1);
-    EXPECT_EQ(click->clickedIndex, 0);
-    EXPECT_EQ(PathsOf(click->clickedPaths),
+    ASSERT_EQ(m_clicks.size(), 2u);
+    EXPECT_EQ(m_clicks[1].folder, 1);
+    EXPECT_EQ(m_clicks[1].clickedIndex, 0);
+    EXPECT_EQ(PathsOf(m_clicks[1].clickedPaths),
               (std::vector<std::u16string>{Phone(u"\\b.jpg").Str(), Phone(u"\\sub").Str()}));
+    EXPECT_EQ(PathsOf(grid.GetClick().clickedPaths), PathsOf(m_clicks[1].clickedPaths))
+        << "the grid keeps it";
+    EXPECT_TRUE(m_sink.m_commands.empty());
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
 }
 
@@ -225,6 +224,12 @@ TEST_F(PhotoGrid, ATapGoesToTheCellCallbackAloneWhenOneIsSet)
     std::vector<int> chosen;
     grid.m_cellChosen.Set([&chosen](const SPhotoGridClick& click) { chosen.push_back(click.clickedIndex); });
     grid.GetCell(1)->Toggle();
+    EXPECT_EQ(chosen, std::vector<int>{1});
+    EXPECT_TRUE(m_sink.m_commands.empty());
+
+    // Without one, a tap does nothing.
+    grid.m_cellChosen.Clear();
+    grid.GetCell(0)->Toggle();
     EXPECT_EQ(chosen, std::vector<int>{1});
     EXPECT_TRUE(m_sink.m_commands.empty());
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
@@ -245,6 +250,7 @@ TEST_F(PhotoGrid, CheckModeOnlyTicksPicturesAndLeavingItClearsTheTicks)
     grid.GetCell(2)->Toggle();
     grid.GetCell(1)->Toggle();
     grid.GetCell(1)->Toggle(); // ticked and unticked again
+    EXPECT_TRUE(m_clicks.empty());
     EXPECT_TRUE(m_sink.m_commands.empty());
     CSimpleArray<CString> ticked;
     grid.GetCheckedPaths(ticked);
@@ -255,8 +261,8 @@ TEST_F(PhotoGrid, CheckModeOnlyTicksPicturesAndLeavingItClearsTheTicks)
     grid.SetCheckMode(0);
     EXPECT_EQ(grid.GetCell(4)->m_checkMark, 0);
     grid.GetCell(4)->Toggle();
-    ASSERT_EQ(m_sink.m_commands.size(), 1u);
-    EXPECT_EQ(m_sink.m_commands[0].b, 4);
+    ASSERT_EQ(m_clicks.size(), 1u);
+    EXPECT_EQ(m_clicks[0].clickedIndex, 4);
     EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, grid));
 }
 

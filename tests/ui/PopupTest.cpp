@@ -27,7 +27,8 @@ namespace {
 constexpr int kTop = 52;
 constexpr int kComboId = 7;
 
-// A screen holding one combo button at (20, 300), 200 x 50, that keeps the commands it gets.
+// A screen holding one combo button at (20, 300), 200 x 50, that keeps the items chosen through the
+// combo's callback and the commands that reach it.
 class CComboPage : public CScreen
 {
 public:
@@ -52,6 +53,7 @@ public:
             }
             m_combo->Create(kComboId, 20, 300, 200, 50);
             m_combo->SetCurrentItem(0);
+            m_combo->m_clicked.Set([this] { m_chosen.push_back(m_combo->m_selectedIndex); });
             AddChild(m_combo.get());
         }
         GetScreenManager()->CompleteTransition();
@@ -68,6 +70,7 @@ public:
     }
 
     std::unique_ptr<CComboButton> m_combo;
+    std::vector<int> m_chosen;
     std::vector<CCommand> m_commands;
 
 private:
@@ -267,12 +270,8 @@ TEST_F(Popups, ComboOpensItsListUnderItselfAndShowsTheChoice)
     EXPECT_FALSE(Manager().HasOverlay());
     EXPECT_EQ(m_page->m_combo->m_caption, CString(u"배"));
     EXPECT_EQ(m_page->m_combo->m_selectedIndex, 1);
-    ASSERT_EQ(m_page->m_commands.size(), 1u);
-    const CCommand& command = m_page->m_commands[0];
-    EXPECT_EQ(command.sender, m_page->m_combo.get());
-    EXPECT_EQ(command.code, 0);
-    EXPECT_EQ(command.a, 1);
-    EXPECT_EQ(command.b, 0);
+    EXPECT_EQ(m_page->m_chosen, std::vector<int>{1});
+    EXPECT_TRUE(m_page->m_commands.empty());
     ASSERT_TRUE(SaveScreenshot(m_driver, "combo-chosen"));
 
     // Opened again and dismissed: nothing changes.
@@ -280,7 +279,7 @@ TEST_F(Popups, ComboOpensItsListUnderItselfAndShowsTheChoice)
     ASSERT_TRUE(Manager().HasOverlay());
     Tap(400, 700);
     EXPECT_FALSE(Manager().HasOverlay());
-    EXPECT_EQ(m_page->m_commands.size(), 1u);
+    EXPECT_EQ(m_page->m_chosen, std::vector<int>{1});
     EXPECT_EQ(m_page->m_combo->m_caption, CString(u"배"));
 }
 
@@ -291,6 +290,7 @@ TEST_F(Popups, ListWhoseComboWentAwayCallsNobody)
     m_page->DropCombo();
     Tap(100, 350 + 20); // a row of the open list
     EXPECT_FALSE(Manager().HasOverlay());
+    EXPECT_TRUE(m_page->m_chosen.empty());
     EXPECT_TRUE(m_page->m_commands.empty());
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,6 +60,7 @@ protected:
         for (int i = 0; i < count; ++i) {
             m_bar.AddTab(m_normal.get(), m_pressed.get(), i < plain ? nullptr : m_checked.get(), nullptr);
         }
+        m_bar.m_tabChosen.Set([this](int tab) { m_chosen.emplace_back(tab, m_bar.IsTabChecked(tab)); });
     }
     CImageButton* Plain(int index) { return dynamic_cast<CImageButton*>(m_bar.GetTab(index)); }
 
@@ -69,7 +71,8 @@ protected:
     std::unique_ptr<CImage> m_checked;
     CTabBar m_bar;
     CUiTestWindow m_window;
-    CTabScreen* m_screen = nullptr; // owned by the manager
+    CTabScreen* m_screen = nullptr;             // owned by the manager
+    std::vector<std::pair<int, bool>> m_chosen; // the tabs chosen, and whether each was checked then
 };
 
 TEST_F(TabBar, TabsAreNumberedFromOneAndCentredInTheirSlots)
@@ -134,7 +137,7 @@ TEST_F(TabBar, ABarWithFewerTabsThanItsCountStillSelects)
     EXPECT_EQ(Plain(1)->m_forcedImage, m_pressed.get());
 }
 
-TEST_F(TabBar, TappingTabsTellsTheScreenTheTabIndexAndTheTabsCode)
+TEST_F(TabBar, TappingTabsHandsTheTabIndexToTheCallbackWithTheBoxAlreadyToggled)
 {
     AddTabs(4, 3, 80);
     m_driver.PumpUntilIdle();
@@ -142,14 +145,8 @@ TEST_F(TabBar, TappingTabsTellsTheScreenTheTabIndexAndTheTabsCode)
     m_driver.Tap(400, 700 + kTop); // the check box, now checked
     m_driver.Tap(400, 700 + kTop); // and unchecked
     m_driver.PumpUntilIdle();
-    ASSERT_EQ(m_screen->m_commands.size(), 3u);
-    const int expected[][3] = {{1, 0}, {3, 1}, {3, 2}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_screen->m_commands[i].sender, &m_bar);
-        EXPECT_EQ(m_screen->m_commands[i].code, 0);
-        EXPECT_EQ(m_screen->m_commands[i].a, expected[i][0]);
-        EXPECT_EQ(m_screen->m_commands[i].b, expected[i][1]);
-    }
+    EXPECT_EQ(m_chosen, (std::vector<std::pair<int, bool>>{{1, false}, {3, true}, {3, false}}));
+    EXPECT_TRUE(m_screen->m_commands.empty());
     EXPECT_EQ(m_bar.GetSelectedTab(), -1); // the screen decides what a tab does
 }
 
@@ -163,10 +160,10 @@ TEST_F(TabBar, TapsAreSwallowedWhileBusyOrWhileATransitionIsPending)
     m_screen->m_inputBlocked = 1;
     m_bar.OnCommand(m_bar.GetTab(1), 0, 0, 0);
     m_screen->m_inputBlocked = 0;
-    EXPECT_TRUE(m_screen->m_commands.empty());
+    EXPECT_TRUE(m_chosen.empty());
     EXPECT_EQ(Plain(0)->m_forcedImage, nullptr); // the pressed look went all the same
     m_bar.OnCommand(m_bar.GetTab(1), 0, 0, 0);
-    EXPECT_EQ(m_screen->m_commands.size(), 1u);
+    EXPECT_EQ(m_chosen.size(), 1u);
 }
 
 TEST_F(TabBar, ACheckBoxTabReportsOnlyItsOwnCodes)
@@ -174,8 +171,7 @@ TEST_F(TabBar, ACheckBoxTabReportsOnlyItsOwnCodes)
     AddTabs(2, 1, 80);
     m_bar.OnCommand(m_bar.GetTab(1), 0, 0, 0);
     m_bar.OnCommand(m_bar.GetTab(1), 2, 0, 0);
-    ASSERT_EQ(m_screen->m_commands.size(), 1u);
-    EXPECT_EQ(m_screen->m_commands[0].b, 2);
+    EXPECT_EQ(m_chosen, (std::vector<std::pair<int, bool>>{{1, false}}));
     m_bar.SetTabChecked(1, true);
     EXPECT_TRUE(static_cast<CImageCheckBox*>(m_bar.GetTab(1))->IsChecked());
     EXPECT_TRUE(m_bar.IsTabChecked(1));
@@ -184,7 +180,8 @@ TEST_F(TabBar, ACheckBoxTabReportsOnlyItsOwnCodes)
     m_bar.SetTabChecked(0, true); // a plain tab: nothing
     EXPECT_FALSE(m_bar.IsTabChecked(0));
     EXPECT_FALSE(m_bar.IsTabChecked(2)); // no tab there
-    EXPECT_EQ(m_screen->m_commands.size(), 1u);
+    EXPECT_EQ(m_chosen.size(), 1u);
+    EXPECT_TRUE(m_screen->m_commands.empty());
 }
 
 TEST_F(TabBar, AChosenTabGoesToItsCallbackAloneAndIsSwallowedAlikeWhileBlocked)
@@ -199,6 +196,13 @@ TEST_F(TabBar, AChosenTabGoesToItsCallbackAloneAndIsSwallowedAlikeWhileBlocked)
     m_screen->m_inputBlocked = 1;
     m_bar.OnCommand(m_bar.GetTab(0), 0, 0, 0);
     m_screen->m_inputBlocked = 0;
+    EXPECT_EQ(chosen, (std::vector<int>{1, 3}));
+    EXPECT_TRUE(m_screen->m_commands.empty());
+
+    // Without one, a tab tapped does nothing.
+    m_bar.m_tabChosen.Clear();
+    m_driver.Tap(160, 700 + kTop);
+    m_driver.PumpUntilIdle();
     EXPECT_EQ(chosen, (std::vector<int>{1, 3}));
     EXPECT_TRUE(m_screen->m_commands.empty());
 }

@@ -24,6 +24,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -420,31 +421,43 @@ TEST_F(WebImageGridTest, PagesShowTheirItemsAndCellsBeyondTheTotalStandForNothin
     }
 }
 
-TEST_F(WebImageGridTest, ClicksReportTheItemAndOnlyForCellsWithContent)
+TEST_F(WebImageGridTest, ClicksHandOverTheItemAndOnlyForCellsWithContent)
 {
+    std::vector<std::pair<CWebImageGrid*, CWebImageGrid::CClickPosition>> clicks;
+    const auto noteClicks = [&clicks](CWebImageGrid* grid) {
+        grid->m_cellChosen.Set([&clicks, grid](const CWebImageGrid::CClickPosition& position) {
+            clicks.emplace_back(grid, position);
+        });
+    };
     CWebImageGrid* grid = PutGrid(7, 3, 2, 7);
+    noteClicks(grid);
     grid->ShowPage(1);
     grid->GetCell(1)->OnClick(); // no item behind it
-    EXPECT_TRUE(m_page->m_commands.empty());
+    EXPECT_TRUE(clicks.empty());
     grid->ShowPage(0);
     grid->ShowPage(1);
     grid->GetCell(0)->OnClick();
-    ASSERT_EQ(1u, m_page->m_commands.size());
-    const CCommand& command = m_page->m_commands[0];
-    EXPECT_EQ(grid, command.sender);
-    EXPECT_EQ(0, command.code);
-    const auto* position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(command.a);
-    EXPECT_EQ(6, position->absoluteIndex);
-    EXPECT_EQ(1, position->page);
-    EXPECT_EQ(0, position->indexInPage);
+    ASSERT_EQ(1u, clicks.size());
+    EXPECT_EQ(grid, clicks[0].first);
+    EXPECT_EQ(6, clicks[0].second.absoluteIndex);
+    EXPECT_EQ(1, clicks[0].second.page);
+    EXPECT_EQ(0, clicks[0].second.indexInPage);
 
     CWebImageGrid* full = PutGrid(12, 3, 2, 12);
+    noteClicks(full);
     full->ShowPage(1);
     full->GetCell(1)->OnClick();
-    ASSERT_EQ(2u, m_page->m_commands.size());
-    position = reinterpret_cast<const CWebImageGrid::CClickPosition*>(m_page->m_commands[1].a);
-    EXPECT_EQ(7, position->absoluteIndex);
-    EXPECT_EQ(1, position->indexInPage);
+    ASSERT_EQ(2u, clicks.size());
+    EXPECT_EQ(full, clicks[1].first);
+    EXPECT_EQ(7, clicks[1].second.absoluteIndex);
+    EXPECT_EQ(1, clicks[1].second.indexInPage);
+    EXPECT_TRUE(m_page->m_commands.empty());
+
+    // Without a function, a click does nothing.
+    full->m_cellChosen.Clear();
+    full->GetCell(0)->OnClick();
+    EXPECT_EQ(2u, clicks.size());
+    EXPECT_TRUE(m_page->m_commands.empty());
 }
 
 TEST_F(WebImageGridTest, AClickGoesToTheCellCallbackAloneAndOnlyForCellsWithContent)

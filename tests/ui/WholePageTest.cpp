@@ -81,6 +81,8 @@ private:
         auto* title = new CTitleBar;
         const CImagePair back{22, 23};
         title->Setup(kTitleBarId, u"시험 화면", &back, nullptr);
+        title->m_pressed.Set(
+            [this](ETitleBarCode code) { m_log.push_back("title " + std::to_string(code)); });
         AddChild(m_controls.Append(title));
 
         auto* label = new CLabel;
@@ -110,6 +112,7 @@ private:
                          nullptr);
         }
         tabs->SelectTab(0, true);
+        tabs->m_tabChosen.Set([this](int tab) { m_log.push_back("tab " + std::to_string(tab)); });
     }
 
     std::vector<std::string>& m_log;
@@ -155,8 +158,8 @@ TEST_F(WholePage, IsOpenedPressedCoveredByAMessageBoxAnsweredAndLeft)
     Tap(50, 30);   // the title bar's left button
     Tap(240, 30);  // the title takes no pen
     EXPECT_TRUE(page->GetCheckBox()->IsChecked());
-    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"page.active 1", "command 12 1 0 0", "command 13 0 1 0",
-                                                   "command 1 1 0 0"}));
+    EXPECT_EQ(TakeLog(), (std::vector<std::string>{"page.active 1", "command 12 1 0 0", "tab 1",
+                                                   "title " + std::to_string(TITLEBAR_LEFT)}));
 
     Tap(120, 180); // the save button opens a question over the page
     ASSERT_TRUE(Manager().HasOverlay());

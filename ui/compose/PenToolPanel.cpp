@@ -20,7 +20,6 @@ const SToolPanelLayout kPenPanelLayout{
     .popupImages = {{1017, 1019}, {1023, 1025}, {1029, 1031}},
     .popupRects = {{15, 423, 113, 486}, {15, 486, 113, 549}, {15, 549, 113, 612}},
     .popupStartsAtSizeIndex = false,
-    .sizeCode = CPenToolPanel::kSizeBoxId,
     .sizeWidthOffset = 0,
 };
 

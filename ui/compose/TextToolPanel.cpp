@@ -20,7 +20,6 @@ const SToolPanelLayout kTextPanelLayout{
     .popupImages = {{1018, 1020}, {1024, 1026}, {1030, 1032}},
     .popupRects = {{19, 423, 144, 486}, {19, 486, 144, 549}, {19, 549, 144, 612}},
     .popupStartsAtSizeIndex = true,
-    .sizeCode = CTextToolPanel::kSizeBoxId,
     .sizeWidthOffset = 1,
 };
 

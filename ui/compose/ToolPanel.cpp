@@ -129,21 +129,17 @@ void CToolPanel::OnCommand(CControl* sender, int code, std::intptr_t a, std::int
         Invalidate();
         m_visible = 0;
         OnShow(false);
-        if (!m_closed.Call()) {
-            Report(TOOL_PANEL_CLOSE, a, b);
-        }
+        m_closed.Call();
     } else if (sender == &m_whiteButton) {
-        ReportColour(TOOL_PANEL_WHITE, kWhite, b);
+        m_colourChosen.Call(kWhite);
     } else if (sender == &m_blackButton) {
-        ReportColour(TOOL_PANEL_BLACK, kBlack, b);
+        m_colourChosen.Call(kBlack);
     } else if (sender == &m_slider) {
         if (code == TOOL_SLIDER_NOTICE) {
             OnSliderNotice(static_cast<int>(a), static_cast<int>(b));
         }
     } else if (sender == &m_sizeBox) {
-        OnSizeBoxNotice(code, a, b);
-    } else if (sender != nullptr) {
-        Report(sender->m_id, a, b);
+        OnSizeBoxNotice(code);
     }
 }
 
@@ -156,7 +152,7 @@ void CToolPanel::OnSliderNotice(int position, int event)
         Expand();
     }
     FollowKnob(position, colour);
-    ReportColour(TOOL_PANEL_SLIDER, colour, event);
+    m_colourChosen.Call(colour);
 }
 
 void CToolPanel::Expand()
@@ -191,7 +187,7 @@ void CToolPanel::FollowKnob(int position, COLORREF colour)
     Invalidate();
 }
 
-void CToolPanel::OnSizeBoxNotice(int code, std::intptr_t a, std::intptr_t b)
+void CToolPanel::OnSizeBoxNotice(int code)
 {
     unsigned char& popupOpen = m_classPopupOpen;
     if (code == CHECKBOX_CHECKED && popupOpen == 0) {
@@ -199,9 +195,8 @@ void CToolPanel::OnSizeBoxNotice(int code, std::intptr_t a, std::intptr_t b)
         OpenSizePopup();
     } else if (popupOpen != 0) {
         popupOpen = 0; // the notice of the box unchecked after a choice
-    } else {
-        ReportSize(m_layout.sizeBoxId, a, b);
     }
+    // Else the box unchecked with no popup of the class open: no size was chosen.
 }
 
 void CToolPanel::OpenSizePopup()
@@ -233,27 +228,7 @@ void CToolPanel::OnSizeChosen(int size, void* user)
     panel->m_popupOpen = 0;
     panel->m_sizeIndex = size - 1;
     panel->m_sizeBox.SetChecked(0, 1);
-    panel->ReportSize(panel->m_layout.sizeCode, 5 * (size + panel->m_layout.sizeWidthOffset), 0);
+    const int width = 5 * (size + panel->m_layout.sizeWidthOffset);
     panel->Invalidate();
-}
-
-void CToolPanel::Report(int code, std::intptr_t a, std::intptr_t b)
-{
-    if (m_parent != nullptr) {
-        m_parent->OnCommand(this, code, a, b);
-    }
-}
-
-void CToolPanel::ReportColour(int code, COLORREF colour, std::intptr_t b)
-{
-    if (!m_colourChosen.Call(colour)) {
-        Report(code, static_cast<std::intptr_t>(colour), b);
-    }
-}
-
-void CToolPanel::ReportSize(int code, std::intptr_t width, std::intptr_t b)
-{
-    if (!m_sizeChosen.Call(static_cast<int>(width))) {
-        Report(code, width, b);
-    }
+    panel->m_sizeChosen.Call(width); // may delete the panel: nothing of it is read after
 }

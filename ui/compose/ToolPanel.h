@@ -3,12 +3,9 @@
 // photo decoration panel, a close button. The two panels (CTextToolPanel, CPenToolPanel) differ
 // only in their SToolPanelLayout and in their popup-open flag, one per panel class.
 //
-// Every choice reaches the parent's OnCommand with the panel as the sender, the id of the panel
-// control concerned as the code and the value first: 2 white (0xFFFFFF), 3 black (0), 4 the colour
-// under the knob with 100 grabbed / 0 moved / 101 released, the size code with the pen width, and
-// 1 when the close button hid the panel. Events of other controls pass on with their own ids.
-// Where the owner set the function of a meaning (a colour, a size, the close) that meaning goes to
-// it alone instead.
+// Every choice goes to the owner's function of its meaning: m_colourChosen with white (0xFFFFFF),
+// black (0) or the colour under the knob (as it is grabbed, moved and released), m_sizeChosen with
+// the pen width of the size chosen, and m_closed when the close button hid the panel.
 //
 // While the knob is held the panel reaches 64 pixels higher, its controls staying where they were
 // on the screen, and a balloon with a swatch of the colour follows the knob.
@@ -72,7 +69,6 @@ public:
     CLabel m_swatch;
     CLabel m_balloon;
     CToolImageButton m_slider;
-    // Set: that meaning goes to it alone.
     CCommandCallback<COLORREF> m_colourChosen; // the white or black button, or the slider's colour
     CCommandCallback<int> m_sizeChosen;        // the pen width
     CCommandCallback<> m_closed;               // the close button hid the panel
@@ -88,11 +84,8 @@ private:
     void Expand();
     void Collapse();
     void FollowKnob(int position, COLORREF colour);
-    void OnSizeBoxNotice(int code, std::intptr_t a, std::intptr_t b);
+    void OnSizeBoxNotice(int code);
     void OpenSizePopup();
-    void Report(int code, std::intptr_t a, std::intptr_t b);
-    void ReportColour(int code, COLORREF colour, std::intptr_t b);
-    void ReportSize(int code, std::intptr_t width, std::intptr_t b);
     // The pictures drawn at the panel's own top move down while it is expanded.
     int GetExpandShift() const { return m_expanded != 0 ? kExpandHeight : 0; }
 

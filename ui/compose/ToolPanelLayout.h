@@ -25,6 +25,5 @@ struct SToolPanelLayout
     int popupImages[3][2];  // normal, pressed, for sizes 1 to 3
     RECT popupRects[3];
     bool popupStartsAtSizeIndex; // else the popup opens with 0
-    int sizeCode;                // the report of a chosen size
     int sizeWidthOffset;         // width = 5 x (size + offset), size 1 to 3
 };

@@ -16,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -39,6 +41,8 @@ protected:
         const RECT penRect{7, 607, 473, 667};
         m_pen->CreateAt(3, &penRect);
         m_page->Put(m_pen);
+        NoteChoices(m_text);
+        NoteChoices(m_pen);
         m_page->Invalidate();
         m_driver.PumpUntilIdle();
     }
@@ -46,15 +50,30 @@ protected:
     COLORREF Pixel(int x, int y) { return m_driver.GetPixel(x, y + kStatusBarHeight); }
     bool HasPopup() { return Manager().HasOverlay(); }
     CImageMenuPopup* Popup() { return dynamic_cast<CImageMenuPopup*>(Manager().GetTopScreen()); }
+    // The meanings of a panel's functions, as Reports notes them.
+    enum EMeaning
+    {
+        kColour,
+        kSize,
+        kClosed,
+    };
+    // Sets the panel's functions to note each choice for Reports.
+    void NoteChoices(CToolPanel* panel)
+    {
+        auto& noted = m_choices[panel];
+        panel->m_colourChosen.Set([&noted, panel](COLORREF colour) {
+            noted.emplace_back(kColour, static_cast<std::intptr_t>(colour), panel->IsExpanded() ? 1 : 0);
+        });
+        panel->m_sizeChosen.Set([&noted](int width) { noted.emplace_back(kSize, width, 0); });
+        panel->m_closed.Set([&noted] { noted.emplace_back(kClosed, 0, 0); });
+    }
+    // What the panel handed its functions, oldest first: the meaning, the value (the colour or the
+    // pen width) and, for a colour, whether the panel stood raised (its knob held) at that moment.
     std::vector<std::tuple<int, std::intptr_t, std::intptr_t>> Reports(CControl* panel) const
     {
-        std::vector<std::tuple<int, std::intptr_t, std::intptr_t>> reports;
-        for (const CCommand& command : m_page->m_commands) {
-            if (command.sender == panel) {
-                reports.emplace_back(command.code, command.a, command.b);
-            }
-        }
-        return reports;
+        const auto noted = m_choices.find(panel);
+        return noted != m_choices.end() ? noted->second
+                                        : std::vector<std::tuple<int, std::intptr_t, std::intptr_t>>{};
     }
     // The panel's size indicator as the screen must show it: the picture of that id over the
     // panel's background and its size box, compared pixel for pixel.
@@ -91,6 +110,7 @@ protected:
 
     CTextToolPanel* m_text = nullptr; // owned by the page
     CPenToolPanel* m_pen = nullptr;   // owned by the page
+    std::map<CControl*, std::vector<std::tuple<int, std::intptr_t, std::intptr_t>>> m_choices;
 };
 
 TEST_F(ToolPanels, ColourButtonsReportWhiteAndBlack)
@@ -100,8 +120,9 @@ TEST_F(ToolPanels, ColourButtonsReportWhiteAndBlack)
     TapOn(&m_pen->m_blackButton);
     TapOn(&m_pen->m_whiteButton);
     using R = std::tuple<int, std::intptr_t, std::intptr_t>;
-    EXPECT_EQ(Reports(m_text), (std::vector<R>{R{2, 0xFFFFFF, 0}, R{3, 0, 0}}));
-    EXPECT_EQ(Reports(m_pen), (std::vector<R>{R{3, 0, 0}, R{2, 0xFFFFFF, 0}}));
+    EXPECT_EQ(Reports(m_text), (std::vector<R>{R{kColour, 0xFFFFFF, 0}, R{kColour, 0, 0}}));
+    EXPECT_EQ(Reports(m_pen), (std::vector<R>{R{kColour, 0, 0}, R{kColour, 0xFFFFFF, 0}}));
+    EXPECT_TRUE(m_page->m_commands.empty());
     EXPECT_EQ(m_pen->m_slider.GetPosition(), 0);
     EXPECT_FALSE(m_pen->m_slider.IsDragging());
     // The buttons as the member sees them: white framed black, black framed white.
@@ -117,7 +138,7 @@ TEST_F(ToolPanels, CloseButtonHidesThePenPanelAndReports)
     TapOn(&panel->m_closeButton);
     EXPECT_EQ(panel->m_visible, 0);
     ASSERT_EQ(Reports(panel).size(), 1u);
-    EXPECT_EQ(std::get<0>(Reports(panel)[0]), 1);
+    EXPECT_EQ(std::get<0>(Reports(panel)[0]), kClosed);
     // Hidden: its background is gone from the screen.
     EXPECT_NE(Pixel(7 + 200, 607 + 5), CToolPanel::kPanelColour);
 }
@@ -158,7 +179,9 @@ TEST_F(ToolPanels, HoldingTheKnobRaisesThePanelWithTheBalloonFollowing)
     EXPECT_EQ(panel->m_swatch.m_visible, 0);
     EXPECT_NE(Pixel(7 + 170, 543 + 20), colour);
     using R = std::tuple<int, std::intptr_t, std::intptr_t>;
-    EXPECT_EQ(Reports(panel), (std::vector<R>{R{4, 0x0000FF, 100}, R{4, colour, 0}, R{4, colour, 101}}));
+    // Grabbed and moved with the panel raised, released once it is lowered again.
+    EXPECT_EQ(Reports(panel),
+              (std::vector<R>{R{kColour, 0x0000FF, 1}, R{kColour, colour, 1}, R{kColour, colour, 0}}));
 
     // A second hold from the knob's new place raises and restores the panel the same way.
     m_driver.PenDown(115 + 50 + 5, 640 + kStatusBarHeight);
@@ -177,8 +200,7 @@ struct SSizeCase
     const char* name;
     bool penPanel;
     int item;           // popup button chosen, 1 to 3
-    int code;           // the report
-    int width;          // reported pen width
+    int width;          // the pen width chosen
     int indicatorImage; // shown afterwards
 };
 
@@ -212,7 +234,9 @@ TEST_P(SizePopups, ChoosingASizeReportsTheWidthAndShowsItsIndicator)
     EXPECT_FALSE(panel->m_sizeBox.IsChecked());
     EXPECT_EQ(panel->GetSizeIndex(), item.item - 1);
     using R = std::tuple<int, std::intptr_t, std::intptr_t>;
-    EXPECT_EQ(Reports(panel), (std::vector<R>{R{item.code, item.width, 0}}));
+    EXPECT_EQ(Reports(panel), (std::vector<R>{R{kSize, item.width, 0}}));
+    EXPECT_TRUE(Reports(item.penPanel ? static_cast<CToolPanel*>(m_text) : m_pen).empty())
+        << "the other panel";
 
     ExpectIndicator(panel, item.indicatorImage);
     SaveScreenshot(m_driver, std::string("size-chosen-") + item.name);
@@ -220,9 +244,9 @@ TEST_P(SizePopups, ChoosingASizeReportsTheWidthAndShowsItsIndicator)
 
 INSTANTIATE_TEST_SUITE_P(
     BothPanels, SizePopups,
-    testing::Values(SSizeCase{"write1", false, 1, 6, 10, 1016}, SSizeCase{"write2", false, 2, 6, 15, 1022},
-                    SSizeCase{"write3", false, 3, 6, 20, 1028}, SSizeCase{"pen1", true, 1, 5, 5, 1015},
-                    SSizeCase{"pen2", true, 2, 5, 10, 1021}, SSizeCase{"pen3", true, 3, 5, 15, 1027}),
+    testing::Values(SSizeCase{"write1", false, 1, 10, 1016}, SSizeCase{"write2", false, 2, 15, 1022},
+                    SSizeCase{"write3", false, 3, 20, 1028}, SSizeCase{"pen1", true, 1, 5, 1015},
+                    SSizeCase{"pen2", true, 2, 10, 1021}, SSizeCase{"pen3", true, 3, 15, 1027}),
     [](const testing::TestParamInfo<SSizeCase>& param) { return std::string(param.param.name); });
 
 TEST_F(ToolPanels, TapAwayFromThePopupChoosesTheInitialValuePlusOne)
@@ -234,7 +258,7 @@ TEST_F(ToolPanels, TapAwayFromThePopupChoosesTheInitialValuePlusOne)
     TapAt(300, 200);
     EXPECT_FALSE(HasPopup());
     EXPECT_EQ(m_text->GetSizeIndex(), 2);
-    EXPECT_EQ(Reports(m_text), (std::vector<R>{R{6, 20, 0}}));
+    EXPECT_EQ(Reports(m_text), (std::vector<R>{R{kSize, 20, 0}}));
 
     // Photo decoration: the popup starts from 0, so a tap away chooses the first size.
     TapOn(&m_pen->m_sizeBox);
@@ -242,7 +266,7 @@ TEST_F(ToolPanels, TapAwayFromThePopupChoosesTheInitialValuePlusOne)
     TapAt(300, 200);
     EXPECT_FALSE(HasPopup());
     EXPECT_EQ(m_pen->GetSizeIndex(), 0);
-    EXPECT_EQ(Reports(m_pen), (std::vector<R>{R{5, 5, 0}}));
+    EXPECT_EQ(Reports(m_pen), (std::vector<R>{R{kSize, 5, 0}}));
     ExpectIndicator(m_pen, 1015);
 }
 
@@ -259,7 +283,7 @@ TEST_F(ToolPanels, SizeBoxSwallowsTheUncheckAfterAChoiceAndOpensAgain)
     }
     // Only the choices were reported: the box's own notices were swallowed.
     using R = std::tuple<int, std::intptr_t, std::intptr_t>;
-    EXPECT_EQ(Reports(panel), (std::vector<R>{R{6, 15, 0}, R{6, 15, 0}}));
+    EXPECT_EQ(Reports(panel), (std::vector<R>{R{kSize, 15, 0}, R{kSize, 15, 0}}));
 }
 
 TEST_F(ToolPanels, PopupOpenFlagIsSharedByThePanelsOfAClass)
@@ -269,6 +293,7 @@ TEST_F(ToolPanels, PopupOpenFlagIsSharedByThePanelsOfAClass)
     CCommandSink sink;
     sink.Create(30, 0, 0, 480, 748);
     sink.AddChild(&other);
+    NoteChoices(&other);
 
     TapOn(&m_text->m_sizeBox);
     ASSERT_TRUE(HasPopup());
@@ -280,12 +305,12 @@ TEST_F(ToolPanels, PopupOpenFlagIsSharedByThePanelsOfAClass)
     other.m_sizeBox.Toggle();
     m_driver.PumpUntilIdle();
     EXPECT_EQ(CTextToolPanel::s_popupOpen, 0);
-    EXPECT_TRUE(sink.m_commands.empty());
+    EXPECT_TRUE(Reports(&other).empty());
     EXPECT_EQ(Popup()->GetInitialValue(), 2);
-    // Unchecked again with no popup of the class open: the box's notice goes up unchanged.
+    // Unchecked again with no popup of the class open: no size was chosen, none is handed over.
     other.m_sizeBox.Toggle();
-    ASSERT_EQ(sink.m_commands.size(), 1u);
-    EXPECT_EQ(sink.m_commands[0].code, CTextToolPanel::kSizeBoxId);
+    EXPECT_TRUE(Reports(&other).empty());
+    EXPECT_TRUE(sink.m_commands.empty());
     sink.RemoveAllChildren();
 }
 
@@ -295,6 +320,8 @@ TEST_F(ToolPanels, PanelGoneWhileItsPopupIsOpenIsNotCalledAndFreesTheFlag)
     const RECT rect{7, 300, 473, 360};
     gone->CreateAt(8, &rect);
     m_page->AddChild(gone.get());
+    bool told = false;
+    gone->m_sizeChosen.Set([&told](int /*width*/) { told = true; });
     TapOn(&gone->m_sizeBox);
     ASSERT_TRUE(HasPopup());
     EXPECT_EQ(CPenToolPanel::s_popupOpen, 1);
@@ -303,6 +330,8 @@ TEST_F(ToolPanels, PanelGoneWhileItsPopupIsOpenIsNotCalledAndFreesTheFlag)
     EXPECT_EQ(CPenToolPanel::s_popupOpen, 0);
     TapAt(64, 517); // a size: the popup closes and tells nobody
     EXPECT_FALSE(HasPopup());
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(Reports(m_pen).empty());
     EXPECT_TRUE(m_page->m_commands.empty());
 }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 constexpr int kScreenHeight = 748;
@@ -101,12 +103,16 @@ constexpr SNavigatorCase kNavigatorCases[] = {
 class PageNavigatorPlace : public PageControls, public testing::WithParamInterface<SNavigatorCase>
 {};
 
+// Wherever it stands, the navigator hands the member's choice to the function given.
 TEST_P(PageNavigatorPlace, FollowsTheScreensChoice)
 {
     const SNavigatorCase& row = GetParam();
     CVerticalPanel* panel = row.withPanel ? PanelWithRow(row.rowHeight) : nullptr;
-    CPageNavigator* navigator =
-        AddListNavigator(m_controls, m_screen, panel, 30, 4, 2, row.fixed, nullptr, row.fixedTop);
+    std::vector<int> chosenPages;
+    CPageNavigator* navigator = AddListNavigator(
+        m_controls, m_screen, panel, 30,
+        [&chosenPages](CPageChoice choice) { chosenPages.push_back(choice.page); }, 4, 2, row.fixed, nullptr,
+        row.fixedTop);
     EXPECT_EQ(navigator->m_id, 30);
     EXPECT_EQ(navigator->m_parent, row.inPanel ? static_cast<CControl*>(panel) : &m_screen);
     EXPECT_EQ(navigator->m_rect.top, row.top);
@@ -116,6 +122,8 @@ TEST_P(PageNavigatorPlace, FollowsTheScreensChoice)
     if (row.inPanel) {
         EXPECT_EQ(GetContentBottom(*panel), navigator->m_rect.bottom);
     }
+    navigator->OnCommand(navigator->FindChild(CPageNavigator::ID_NEXT), 0, 0, 0);
+    EXPECT_EQ(chosenPages, std::vector<int>{3});
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, PageNavigatorPlace, testing::ValuesIn(kNavigatorCases),
