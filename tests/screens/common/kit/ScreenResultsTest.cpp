@@ -91,6 +91,20 @@ protected:
         Manager().GoBack(0, argument);
         m_driver.PumpUntilIdle();
     }
+    // The child goes back with a result taken as leaving without a choice: the receiver is on top,
+    // shown again once as given nothing, and waits no more.
+    void ExpectLeftWithoutChoice(CReceivingPage* receiver)
+    {
+        CResultArg<SLeftResult> left = Hold(SLeftResult{});
+        left.m_kind = 15;
+        m_log.clear();
+        GoBackWith(&left);
+        ASSERT_EQ(TopPage(), receiver);
+        EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1)
+            << "shown again as if the child went back with nothing";
+        EXPECT_TRUE(m_texts.empty());
+        EXPECT_FALSE(receiver->m_results.IsWaiting());
+    }
     void OpenChildForText(CReceivingPage* receiver)
     {
         ASSERT_EQ(receiver->m_results.OpenForResult(
@@ -235,15 +249,7 @@ TEST_F(ScreenResults, AResultTakenAsLeftWithoutAChoiceShowsTheOpenerAsGivenNothi
         ASSERT_NE(TopPage(), receiver);
     };
     open();
-    CResultArg<SLeftResult> left = Hold(SLeftResult{});
-    left.m_kind = 15;
-    m_log.clear();
-    GoBackWith(&left);
-    ASSERT_EQ(TopPage(), receiver);
-    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1)
-        << "shown again as if the child went back with nothing";
-    EXPECT_TRUE(m_texts.empty());
-    EXPECT_FALSE(receiver->m_results.IsWaiting());
+    ExpectLeftWithoutChoice(receiver);
 
     open();
     CResultArg<STextResult> text = Hold(STextResult{"폴더"});
@@ -273,14 +279,7 @@ TEST_F(ScreenResults, AWaitForAChildAlreadyOpenTakesItsResultsAsOpeningForThemDo
     };
 
     openAndAwait();
-    CResultArg<SLeftResult> left = Hold(SLeftResult{});
-    m_log.clear();
-    GoBackWith(&left);
-    ASSERT_EQ(TopPage(), receiver);
-    EXPECT_EQ(std::count(m_log.begin(), m_log.end(), "receiver.args -"), 1)
-        << "shown again as if the child went back with nothing";
-    EXPECT_TRUE(m_texts.empty());
-    EXPECT_FALSE(receiver->m_results.IsWaiting());
+    ExpectLeftWithoutChoice(receiver);
 
     openAndAwait();
     CResultArg<STextResult> first = Hold(STextResult{"첫 답"});
