@@ -748,7 +748,7 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
-    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+    EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::Visit);
 }
 
 // The menu stands at x 204, 272 wide: on the member's own diary at height - 529, 448 high, on

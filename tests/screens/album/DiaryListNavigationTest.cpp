@@ -269,7 +269,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::FromDiary));
+                EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::FromDiary);
             }
             if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
                 EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));

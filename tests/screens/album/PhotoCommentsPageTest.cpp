@@ -292,7 +292,7 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
             EXPECT_EQ(home->GetArgKind(), item.kind);
         } else if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(guestbook->GetArgKind(), item.kind);
+            EXPECT_EQ(guestbook->GetKind(), static_cast<EGuestbookKind>(item.kind));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
             EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(diary->GetArgKind(), item.kind);

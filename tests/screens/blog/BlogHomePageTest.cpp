@@ -204,7 +204,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             continue;
         }
         if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
-            EXPECT_EQ(guestbook->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
+            EXPECT_EQ(guestbook->GetKind(), EBlogGuestbookKind::Blog);
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
             EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"junho"));

@@ -123,7 +123,7 @@ public:
             return nullptr;
         }
         const SGuestbookOpening& handed = guestbook->GetOpening();
-        EXPECT_EQ(guestbook->GetArgKind(), NavKind(handed.kind));
+        EXPECT_EQ(guestbook->GetKind(), handed.kind);
         EXPECT_EQ(guestbook->GetOwnerId(), handed.ownerId);
         EXPECT_EQ(guestbook->GetOwnerName(), handed.ownerName);
         EXPECT_EQ(guestbook->GetHomeData(), handed.homeData);
