@@ -265,7 +265,7 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             }
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+                EXPECT_EQ(home->GetKind(), EHomeKind::ById);
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));

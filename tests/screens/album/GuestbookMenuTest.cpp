@@ -175,13 +175,13 @@ TEST_F(GuestbookMenu, TheTabsLeadToTheNewsTheOwnMainHomeTheFriendsAndTheMenu)
         }
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(item.member->id));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
+            EXPECT_EQ(home->GetKind(), EHomeKind::FromContent);
         }
         if (std::u16string(item.screen) == u"CBlogHomeScreen") {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
             EXPECT_EQ(blog->GetOwnerId(), CString(item.member->blogMain));
-            EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
+            EXPECT_EQ(blog->GetKind(), EBlogHomeKind::FromContent);
         }
     }
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
@@ -219,7 +219,7 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
+            EXPECT_EQ(home->GetKind(), EHomeKind::FromContent);
         } else if (auto* contact = dynamic_cast<CContactFriendScreen*>(TopPage())) {
             EXPECT_EQ(CallsSince(calls).front(), "GET /hmyd.svc/jiwoo/main");
             EXPECT_EQ(contact->GetOwnerId(), CString(u"jiwoo"));

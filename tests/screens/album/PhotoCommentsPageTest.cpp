@@ -289,7 +289,7 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), comments);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), item.kind);
+            EXPECT_EQ(home->GetKind(), static_cast<EHomeKind>(item.kind));
         } else if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(guestbook->GetKind(), static_cast<EGuestbookKind>(item.kind));

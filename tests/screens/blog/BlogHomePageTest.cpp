@@ -310,7 +310,7 @@ TEST_F(BlogHomePage, EveryKindOfOpeningShowsTheBlogItNames)
         auto* home = Home();
         ASSERT_NE(home, nullptr);
         EXPECT_EQ(home->GetOwnerId(), CString(u"aseoyeon"));
-        EXPECT_EQ(home->GetArgKind(), NavKind(kind));
+        EXPECT_EQ(home->GetKind(), kind);
         EXPECT_EQ(home->GetBackValue(), 3);
         EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/aseoyeon/main");
         EXPECT_EQ(home->GetOwnerName(), home->GetMain().name);
@@ -374,7 +374,7 @@ TEST_F(BlogHomePage, ShownAgainWithItsOpeningItLoadsThatBlog)
         ASSERT_TRUE(WaitForRequests());
         ASSERT_EQ(TopPage(), home);
         EXPECT_EQ(home->GetOwnerId(), item.ownerId);
-        EXPECT_EQ(home->GetArgKind(), NavKind(item.kind));
+        EXPECT_EQ(home->GetKind(), item.kind);
         EXPECT_EQ(home->GetBackValue(), item.backValue);
         EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/" + ToUtf8(item.ownerId.Str()) + "/main");
     }
