@@ -505,7 +505,7 @@ TEST_F(DiaryItemScreen, TheNoteAndAWritersNameOpenTheirScreens)
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
     const auto* list = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::EntryNote));
+    EXPECT_EQ(list->GetKind(), EDiaryListKind::EntryNote);
     EXPECT_EQ(list->GetOwnerId().Str(), u"jiwoo");
     EXPECT_EQ(list->GetFolderNo().Str(), m_opening.folderNo.Str());
     // The single entry it shows is the one it was opened with.

@@ -226,11 +226,11 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
             ASSERT_NE(contact->GetHomeData(), nullptr);
             EXPECT_EQ(contact->GetHomeData()->ma_name, CString(u"정지우"));
         } else if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
-            EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromContent));
+            EXPECT_EQ(album->GetKind(), EAlbumListKind::FromContent);
             EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
-            EXPECT_EQ(diary->GetArgKind(), NavKind(EDiaryListKind::FromContent));
+            EXPECT_EQ(diary->GetKind(), EDiaryListKind::FromContent);
             EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(diary->GetOwnerName(), CString(u"정지우"));
         } else {

@@ -212,7 +212,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
         }
         if (auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage())) {
             // The post's call came first: its title, and its first text as the summary.
-            EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromBlog));
+            EXPECT_EQ(comments->GetOpeningKind(), EBlogCommentsKind::FromBlog);
             EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
             EXPECT_FALSE(comments->GetPostNo().IsEmpty());
             EXPECT_FALSE(comments->GetPostTitle().IsEmpty());
