@@ -6,7 +6,6 @@
 #include "screens/writing/forms/AlbumFolderEntry.h"
 #include "screens/writing/forms/FolderScreenPage.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 
 namespace {

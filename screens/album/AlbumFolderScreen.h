@@ -11,7 +11,6 @@
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
 #include "screens/writing/forms/FolderList.h"
-#include "shell/NavKinds.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -48,7 +47,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
-    int GetArgKind() const { return NavKind(GetOpening().kind); }
+    EAlbumFolderKind GetKind() const { return GetOpening().kind; }
 
 private:
     void BuildPage();

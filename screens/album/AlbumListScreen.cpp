@@ -7,7 +7,6 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
 #include "ui/WebImageGrid.h"

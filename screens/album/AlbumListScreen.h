@@ -81,7 +81,7 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
 
-    int GetArgKind() const { return NavKind(m_kind); }
+    EAlbumListKind GetKind() const { return m_kind; }
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }

@@ -10,7 +10,6 @@
 #include "screens/writing/forms/InputResult.h"
 #include "shell/Application.h"
 #include "shell/DiaryPhotoRow.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "shell/TempImageFile.h"
 #include "ui/DiaryListPanel.h"

@@ -93,7 +93,7 @@ public:
     EDiaryListMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     bool IsSingleEntry() const { return m_singleEntry; }
-    int GetArgKind() const { return NavKind(m_kind); }
+    EDiaryListKind GetKind() const { return m_kind; }
     int GetSelectedTab() const override;
     const CString& GetFolderName() const { return m_folderName; }
     const CString& GetFolderNo() const { return m_folderNo; }

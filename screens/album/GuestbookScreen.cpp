@@ -160,7 +160,7 @@ bool CGuestbookScreen::Adopt(const SGuestbookOpening& opening)
     if (!IsGuestbookKind(opening.kind)) {
         return false;
     }
-    m_argKind = NavKind(opening.kind);
+    m_kind = opening.kind;
     SetOwner(opening.ownerId, opening.ownerName);
     if (opening.homeData != nullptr) {
         m_homeData = opening.homeData;

@@ -55,6 +55,8 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
 
+    // The kind the screen was opened with (or last shown again with); none before its opening.
+    std::optional<EGuestbookKind> GetKind() const { return m_kind; }
     int GetPageIndex() const { return m_page; }
     bool IsOpen() const { return m_open; }
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
@@ -149,7 +151,8 @@ private:
     CHomeMainRequest m_homeRequest;
     CMemberMainIdRequest m_mainIdRequest;
 
-    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
+    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
+    std::optional<EGuestbookKind> m_kind; // none until an opening gives it
     // What the last list answer built: the list, the empty page or the closed page.
     EAnswerStep m_listStep = EAnswerStep::Quiet;
     bool m_headerStrip = true; // the strip behind the filter; off when the page shows a text

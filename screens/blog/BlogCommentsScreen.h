@@ -22,7 +22,6 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/NavKinds.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
@@ -84,7 +83,7 @@ public:
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
-    int GetOpeningKind() const { return NavKind(GetOpening().kind); }
+    EBlogCommentsKind GetOpeningKind() const { return GetOpening().kind; }
     // The number of the shown page's entry at the index, 0 for none.
     int GetCommentNo(int index) const
     {

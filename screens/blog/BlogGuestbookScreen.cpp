@@ -148,7 +148,7 @@ void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
 
 bool CBlogGuestbookScreen::Adopt(const SBlogGuestbookOpening& opening)
 {
-    m_argKind = NavKind(opening.kind);
+    m_kind = opening.kind;
     if (!IsBlogGuestbookKind(opening.kind)) {
         return false;
     }

@@ -21,7 +21,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/NavKinds.h"
 
 #include "service/api/BlogGuestbookDeleteRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
@@ -31,6 +30,8 @@
 #include "service/api/BlogMenuListRequest.h"
 
 #include "platform/CString.h"
+
+#include <optional>
 
 class CInputResult;
 
@@ -62,6 +63,8 @@ public:
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
 
+    // The kind the screen was opened with, also one it does not take; none before its opening.
+    std::optional<EBlogGuestbookKind> GetKind() const { return m_kind; }
     const CString& GetGuestbookTitle() const { return m_guestbookTitle; }
     bool IsMenuOff() const { return m_menuOff; }
 
@@ -143,6 +146,7 @@ private:
     CBlogGuestbookReplyDeleteRequest m_replyDeleteRequest;
     CBlogMenuListRequest m_menuRequest; // the guestbook's name, before every list
 
+    std::optional<EBlogGuestbookKind> m_kind; // none until an opening gives it
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;

@@ -8,7 +8,6 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/PictureMarkup.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
@@ -94,7 +93,7 @@ void CBlogHomeScreen::TakeBlog(const SBlogHomeOpening& blog)
         if (!blog.ownerName.IsEmpty()) {
             m_ownerName = blog.ownerName;
         }
-        m_argKind = blog.kind;
+        m_kind = blog.kind;
         m_backValue = blog.backValue;
         break;
     default:

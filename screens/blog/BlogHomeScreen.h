@@ -16,7 +16,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -98,8 +97,8 @@ public:
 
     // The blog's main page as last answered.
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
-    // The kind of the argument the screen was last opened with (0 for none taken).
-    int GetArgKind() const { return m_argKind.has_value() ? NavKind(*m_argKind) : 0; }
+    // The kind the screen was last opened with, or shown again with (none before one it takes).
+    std::optional<EBlogHomeKind> GetKind() const { return m_kind; }
     // The number the opener handed with the blog.
     int GetBackValue() const { return m_backValue; }
     // The member's own blog: the owner id is "TidBlogMe" (or "TidOrivoMe" without a blog).
@@ -165,7 +164,7 @@ private:
     CTextStyle m_rowStyle;
     CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
 
-    std::optional<EBlogHomeKind> m_argKind; // none until an opening gives it
+    std::optional<EBlogHomeKind> m_kind; // none until an opening gives it
     int m_backValue = 0;
     // Built with the page: what each menu button, recent post row and recent comment row opens
     // (the places of their records in the answer).

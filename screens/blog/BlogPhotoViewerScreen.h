@@ -17,7 +17,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenReturn.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -111,8 +110,8 @@ public:
     void OnPhoto();
     void OnAnswerArrived(CApiRequest& request) override;
 
-    // The kind opened with, as its number.
-    int GetKind() const { return NavKind(m_kind); }
+    // The kind opened with.
+    EBlogPhotoViewerKind GetKind() const { return m_kind; }
     int GetPage() const { return m_page; }
     int GetPhotoIndex() const { return m_photoIndex; }
     const CString& GetOwnerId() const { return m_ownerId; }

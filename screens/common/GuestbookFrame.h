@@ -80,8 +80,6 @@ public:
         m_run.Clear();
     }
 
-    // The kind the screen was opened with (or last shown again with).
-    int GetArgKind() const { return m_argKind; }
     EGuestbookFilter GetMode() const { return m_mode; }
     bool IsDeleteMode() const { return m_deleteMode; }
     int GetYear() const { return m_year; }
@@ -244,7 +242,6 @@ protected:
     CVerticalPanel* m_panel = nullptr;    // not owned: in m_controls
     CTextButton* m_writeButton = nullptr; // not owned: in m_controls
 
-    int m_argKind = 0;
     int m_selectedIndex = -1; // the entry a reply form was opened for
     // The filter chosen, taken when the screen is active again, and the one shown.
     EGuestbookFilter m_pendingMode = EGuestbookFilter::AllEntries;

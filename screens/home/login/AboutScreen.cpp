@@ -44,7 +44,7 @@ constexpr SAnswerRow kVersionAnswers[] = {
 struct SApplication
 {
     LPCWSTR appId;
-    int kind;
+    CAboutScreen::EKind kind;
     LPCWSTR name;
     LPCWSTR version;
     int iconImage;
@@ -87,7 +87,7 @@ void CAboutScreen::Release()
     m_controls.DeleteAll();
 }
 
-int CAboutScreen::GetDownloadMode(int kind)
+int CAboutScreen::GetDownloadMode(EKind kind)
 {
     switch (kind) {
     case KIND_THIS_PROGRAM:

@@ -37,10 +37,10 @@ public:
     // The argument is not read.
     void OnArgs(CNavArg* argument) override;
 
-    int GetKind() const { return m_kind; }
+    EKind GetKind() const { return m_kind; }
     const CString& GetDownloadUrl() const { return m_downloadUrl; }
     // The launch mode of the update screen that downloads the kind's package; -1 for none.
-    static int GetDownloadMode(int kind);
+    static int GetDownloadMode(EKind kind);
 
 private:
     void SetApplication();
@@ -57,7 +57,7 @@ private:
     CString m_version;
     CString m_buildDate;
     CString m_name;
-    int m_kind = KIND_NONE;
+    EKind m_kind = KIND_NONE;
     int m_iconImage = 0;
     CString m_downloadUrl;
     CScreenBox m_box;

@@ -10,7 +10,6 @@
 #include "screens/common/SettingValue.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/Application.h"
-#include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/TitleBar.h"
 
@@ -109,7 +108,7 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
     default:
         return 0;
     }
-    m_argKind = home.kind;
+    m_kind = home.kind;
     return 1;
 }
 

@@ -14,7 +14,6 @@
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
-#include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -87,7 +86,8 @@ public:
     virtual void BuildPage();
 
     const CString& GetOwnerId() const { return m_ownerId; }
-    int GetArgKind() const { return m_argKind.has_value() ? NavKind(*m_argKind) : 0; }
+    // The kind the screen was last opened with (none before one it takes).
+    std::optional<EHomeKind> GetKind() const { return m_kind; }
     // What a recent-post row opens (NEWS_NONE for a row of another kind).
     ENewsKind GetRowKind(int row) const;
 
@@ -152,7 +152,7 @@ private:
 
     CString m_ownerId;
     CString m_ownerName;
-    std::optional<EHomeKind> m_argKind; // none until an opening gives it
+    std::optional<EHomeKind> m_kind; // none until an opening gives it
     CString m_boardType;
     CString m_itemSeq;
     CString m_authCode;

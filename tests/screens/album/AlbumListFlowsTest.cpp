@@ -75,7 +75,7 @@ TEST_F(AlbumListFlows, TheNavigatorReplacesTheListByTheChosenPage)
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->GetPage(), 2);
-    EXPECT_EQ(second->GetArgKind(), NavKind(EAlbumListKind::ById));
+    EXPECT_EQ(second->GetKind(), EAlbumListKind::ById);
     EXPECT_EQ(CallsSince(before),
               (Lines{"GET /hmyd.svc/minji/photo/folder/list", "GET /hmyd.svc/minji/photo?page=2"}));
     // Back from a later page of a home page's album: page 1 again, in a new list.
@@ -182,8 +182,7 @@ TEST_F(AlbumListFlows, TheFolderRoundTripShowsTheChosenFolderInTheSameList)
     ASSERT_NE(album, nullptr);
     TapPanel(InPanel(CAlbumListScreen::ID_FOLDER_BUTTON));
     ASSERT_TRUE(WaitForScreen(u"CAlbumFolderScreen"));
-    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetArgKind(),
-              NavKind(EAlbumFolderKind::FromAlbumList));
+    EXPECT_EQ(dynamic_cast<CAlbumFolderScreen*>(TopPage())->GetKind(), EAlbumFolderKind::FromAlbumList);
     const std::size_t before = ServiceCalls().size();
     TapText(u"일상");
     ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
@@ -384,7 +383,7 @@ TEST_F(AlbumListFlows, AnotherMembersMenuNamesTheOwner)
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
     const auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(diary, nullptr);
-    EXPECT_EQ(diary->GetArgKind(), NavKind(EDiaryListKind::FromAlbum));
+    EXPECT_EQ(diary->GetKind(), EDiaryListKind::FromAlbum);
     EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
 }
 

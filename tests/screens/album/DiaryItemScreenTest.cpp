@@ -505,7 +505,7 @@ TEST_F(DiaryItemScreen, TheNoteAndAWritersNameOpenTheirScreens)
     ASSERT_TRUE(WaitForScreen(u"CDiaryListScreen"));
     const auto* list = dynamic_cast<CDiaryListScreen*>(TopPage());
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::EntryNote));
+    EXPECT_EQ(list->GetKind(), EDiaryListKind::EntryNote);
     EXPECT_EQ(list->GetOwnerId().Str(), u"jiwoo");
     EXPECT_EQ(list->GetFolderNo().Str(), m_opening.folderNo.Str());
     // The single entry it shows is the one it was opened with.
@@ -748,7 +748,7 @@ TEST_F(DiaryItemFrame, AnotherMembersMenuNamesTheOwnerBeforeEachBoard)
     ASSERT_NE(guestbook, nullptr);
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"정지우"));
-    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+    EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::Visit);
 }
 
 // The menu stands at x 204, 272 wide: on the member's own diary at height - 529, 448 high, on

@@ -193,7 +193,7 @@ TEST_F(DiaryListNavigation, TheViewerClosedLeavesTheWayBackAsItWasOpened)
     Tap(bar->GetChildren().GetHead());
     ASSERT_EQ(Settled(), list);
     EXPECT_GT(Calls().size(), calls);
-    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::ById));
+    EXPECT_EQ(list->GetKind(), EDiaryListKind::ById);
 
     const std::size_t received = m_opener->GetReceived().size();
     Tap(&TitleBar()->m_leftButton);
@@ -261,20 +261,20 @@ TEST_F(DiaryListNavigation, TheMenuOffersTheOwnersBoardsAndEachOpensItsScreen)
             EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
             if (auto* deleting = dynamic_cast<CDiaryListScreen*>(TopPage())) {
                 EXPECT_EQ(deleting->GetMode(), EDiaryListMode::Delete);
-                EXPECT_EQ(deleting->GetArgKind(), NavKind(EDiaryListKind::DeleteList));
+                EXPECT_EQ(deleting->GetKind(), EDiaryListKind::DeleteList);
                 EXPECT_EQ(deleting->GetOwnerId(), CString(u"minji"));
             }
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+                EXPECT_EQ(home->GetKind(), EHomeKind::ById);
             }
             if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
                 EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::FromDiary));
+                EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::FromDiary);
             }
             if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
                 EXPECT_EQ(album->GetOwnerId(), CString(u"minji"));
-                EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromDiary));
+                EXPECT_EQ(album->GetKind(), EAlbumListKind::FromDiary);
             }
         }
     }

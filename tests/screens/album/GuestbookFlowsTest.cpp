@@ -635,12 +635,12 @@ TEST_F(GuestbookFlows, AnEntrysHeaderOpensItsWritersMainHome)
         EXPECT_NE(std::find(ServiceCalls().begin(), ServiceCalls().end(), item.call), ServiceCalls().end());
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(item.homeId));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
+            EXPECT_EQ(home->GetKind(), EHomeKind::FromContent);
         } else {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
             EXPECT_EQ(blog->GetOwnerId(), CString(item.homeId));
-            EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
+            EXPECT_EQ(blog->GetKind(), EBlogHomeKind::FromContent);
         }
     }
 }

@@ -175,13 +175,13 @@ TEST_F(GuestbookMenu, TheTabsLeadToTheNewsTheOwnMainHomeTheFriendsAndTheMenu)
         }
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(item.member->id));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
+            EXPECT_EQ(home->GetKind(), EHomeKind::FromContent);
         }
         if (std::u16string(item.screen) == u"CBlogHomeScreen") {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
             EXPECT_EQ(blog->GetOwnerId(), CString(item.member->blogMain));
-            EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
+            EXPECT_EQ(blog->GetKind(), EBlogHomeKind::FromContent);
         }
     }
     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
@@ -219,18 +219,18 @@ TEST_F(GuestbookMenu, TheOwnersBoardsAndTheContactOpenOverTheGuestbook)
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContent));
+            EXPECT_EQ(home->GetKind(), EHomeKind::FromContent);
         } else if (auto* contact = dynamic_cast<CContactFriendScreen*>(TopPage())) {
             EXPECT_EQ(CallsSince(calls).front(), "GET /hmyd.svc/jiwoo/main");
             EXPECT_EQ(contact->GetOwnerId(), CString(u"jiwoo"));
             ASSERT_NE(contact->GetHomeData(), nullptr);
             EXPECT_EQ(contact->GetHomeData()->ma_name, CString(u"정지우"));
         } else if (auto* album = dynamic_cast<CAlbumListScreen*>(TopPage())) {
-            EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromContent));
+            EXPECT_EQ(album->GetKind(), EAlbumListKind::FromContent);
             EXPECT_EQ(album->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(album->GetOwnerName(), CString(u"정지우"));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
-            EXPECT_EQ(diary->GetArgKind(), NavKind(EDiaryListKind::FromContent));
+            EXPECT_EQ(diary->GetKind(), EDiaryListKind::FromContent);
             EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
             EXPECT_EQ(diary->GetOwnerName(), CString(u"정지우"));
         } else {

@@ -124,7 +124,7 @@ TEST_F(PhotoCommentsFailures, ThePagesFailuresTellTheirTextAndLeaveNothingPendin
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr);
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+            EXPECT_EQ(home->GetKind(), EHomeKind::ById);
         }
         BackToOpener();
         EXPECT_EQ(TopPage(), m_opener);

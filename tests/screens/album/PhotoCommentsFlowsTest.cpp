@@ -289,7 +289,7 @@ TEST_F(PhotoCommentsFlows, AWritersNameOpensTheirMainHome)
         EXPECT_EQ(CallsSince(before).front(), c.call);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(c.homeId));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+            EXPECT_EQ(home->GetKind(), EHomeKind::ById);
         } else {
             const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);

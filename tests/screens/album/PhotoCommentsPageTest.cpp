@@ -21,6 +21,7 @@
 #include <cstdlib>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -265,14 +266,15 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
         const SMember* member;
         int row; // in the menu as shown
         const char16_t* screen;
-        int kind;
+        // The kind of the screen opened: the home page's, the guestbook's or the diary list's.
+        std::variant<EHomeKind, EGuestbookKind, EDiaryListKind> kind;
     };
     const SBoardCase cases[] = {
-        {"visitor-home", &kMinji, 1, u"CHomeScreen", NavKind(EHomeKind::ById)},
-        {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
-        {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
-        {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", NavKind(EGuestbookKind::FromAlbum)},
-        {"own-diary", &kJiwoo, 2, u"CDiaryListScreen", NavKind(EDiaryListKind::FromAlbum)},
+        {"visitor-home", &kMinji, 1, u"CHomeScreen", EHomeKind::ById},
+        {"visitor-guestbook", &kMinji, 2, u"CGuestbookScreen", EGuestbookKind::FromAlbum},
+        {"visitor-diary", &kMinji, 3, u"CDiaryListScreen", EDiaryListKind::FromAlbum},
+        {"own-guestbook", &kJiwoo, 1, u"CGuestbookScreen", EGuestbookKind::FromAlbum},
+        {"own-diary", &kJiwoo, 2, u"CDiaryListScreen", EDiaryListKind::FromAlbum},
     };
     for (const SBoardCase& item : cases) {
         SCOPED_TRACE(item.name);
@@ -289,13 +291,13 @@ TEST_F(PhotoCommentsPage, TheOwnersBoardsOpenOverTheCommentsWithTheOwnersId)
         EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), comments);
         if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
             EXPECT_EQ(home->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(home->GetArgKind(), item.kind);
+            EXPECT_EQ(home->GetKind(), std::get<EHomeKind>(item.kind));
         } else if (auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage())) {
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(guestbook->GetArgKind(), item.kind);
+            EXPECT_EQ(guestbook->GetKind(), std::get<EGuestbookKind>(item.kind));
         } else if (auto* diary = dynamic_cast<CDiaryListScreen*>(TopPage())) {
             EXPECT_EQ(diary->GetOwnerId(), CString(u"jiwoo"));
-            EXPECT_EQ(diary->GetArgKind(), item.kind);
+            EXPECT_EQ(diary->GetKind(), std::get<EDiaryListKind>(item.kind));
         } else {
             ADD_FAILURE() << "the entry opened a screen of no board";
         }

@@ -273,7 +273,7 @@ TEST_F(PhotoItemFlows, TheTabsOpenTheAlbumAndTheSlideshow)
     ASSERT_TRUE(WaitForScreen(u"CAlbumListScreen"));
     CAlbumListScreen* album = Album();
     ASSERT_NE(album, nullptr);
-    EXPECT_EQ(album->GetArgKind(), NavKind(EAlbumListKind::FromPhoto));
+    EXPECT_EQ(album->GetKind(), EAlbumListKind::FromPhoto);
     EXPECT_EQ(album->GetFolderNo(), CString(u"3"));
     // Its back button returns to the photo.
     Tap(&TitleBar()->m_leftButton);

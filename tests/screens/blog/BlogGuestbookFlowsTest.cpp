@@ -387,7 +387,7 @@ TEST_F(BlogGuestbookFlows, ThePagesYearsAndBackButton)
     CBlogGuestbookScreen* first = BlogSettled();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetPage(), 0);
-    EXPECT_EQ(first->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
+    EXPECT_EQ(first->GetKind(), EBlogGuestbookKind::Blog);
     EXPECT_EQ(CallsSince(before), (Lines{kSeoyeonMenus, kSeoyeonFirstPage}));
     EXPECT_EQ(GetControlText(&TitleBar()->m_title), u"박서연님의 방명록");
     // On the first page, opened by a blog screen: back to it, with nothing.
@@ -419,7 +419,7 @@ TEST_F(BlogGuestbookFlows, BackFromAPageOrTheProfileHandsNothingBack)
             guestbook = BlogGuestbook();
         }
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->GetArgKind(), NavKind(kind));
+        EXPECT_EQ(guestbook->GetKind(), kind);
         TapTitleLeft();
         ASSERT_TRUE(WaitForRequests());
         EXPECT_EQ(TopPage(), m_opener);

@@ -204,7 +204,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
             continue;
         }
         if (auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage())) {
-            EXPECT_EQ(guestbook->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
+            EXPECT_EQ(guestbook->GetKind(), EBlogGuestbookKind::Blog);
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
             EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"junho"));
@@ -212,7 +212,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
         }
         if (auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage())) {
             // The post's call came first: its title, and its first text as the summary.
-            EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromBlog));
+            EXPECT_EQ(comments->GetOpeningKind(), EBlogCommentsKind::FromBlog);
             EXPECT_EQ(comments->GetOwnerId(), CString(u"ajunho"));
             EXPECT_FALSE(comments->GetPostNo().IsEmpty());
             EXPECT_FALSE(comments->GetPostTitle().IsEmpty());
@@ -310,7 +310,7 @@ TEST_F(BlogHomePage, EveryKindOfOpeningShowsTheBlogItNames)
         auto* home = Home();
         ASSERT_NE(home, nullptr);
         EXPECT_EQ(home->GetOwnerId(), CString(u"aseoyeon"));
-        EXPECT_EQ(home->GetArgKind(), NavKind(kind));
+        EXPECT_EQ(home->GetKind(), kind);
         EXPECT_EQ(home->GetBackValue(), 3);
         EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/aseoyeon/main");
         EXPECT_EQ(home->GetOwnerName(), home->GetMain().name);
@@ -374,7 +374,7 @@ TEST_F(BlogHomePage, ShownAgainWithItsOpeningItLoadsThatBlog)
         ASSERT_TRUE(WaitForRequests());
         ASSERT_EQ(TopPage(), home);
         EXPECT_EQ(home->GetOwnerId(), item.ownerId);
-        EXPECT_EQ(home->GetArgKind(), NavKind(item.kind));
+        EXPECT_EQ(home->GetKind(), item.kind);
         EXPECT_EQ(home->GetBackValue(), item.backValue);
         EXPECT_EQ(LastMainCall(ServiceCalls()), "GET /blog.svc/" + ToUtf8(item.ownerId.Str()) + "/main");
     }

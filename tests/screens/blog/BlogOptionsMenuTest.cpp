@@ -129,7 +129,7 @@ TEST_F(BlogOptionsMenu, EachMenuEntryOpensItsOwnMenu)
         if (item.menuNo == nullptr) {
             const auto* guestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
             ASSERT_NE(guestbook, nullptr);
-            EXPECT_EQ(guestbook->GetArgKind(), NavKind(EBlogGuestbookKind::Blog));
+            EXPECT_EQ(guestbook->GetKind(), EBlogGuestbookKind::Blog);
             EXPECT_EQ(guestbook->GetOwnerId(), CString(u"ajunho"));
             EXPECT_EQ(guestbook->GetOwnerName(), CString(u"주인"));
             EXPECT_EQ(guestbook->GetOwnerHomeId(), CString(u"owner-home"));

@@ -413,7 +413,7 @@ TEST_F(BlogPostListPage, TheFirstCommentIsWrittenThenTheCommentsOpen)
     EXPECT_NE(calls.back().find("/comment/list?pageno=1&perpage=9"), std::string::npos) << calls.back();
     auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::FromPost));
+    EXPECT_EQ(comments->GetOpeningKind(), EBlogCommentsKind::FromPost);
     EXPECT_EQ(comments->GetPostTitle(), CString(u"글만 있는 일기"));
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
     // Not told the owner's name: their menu's blog home names no owner.

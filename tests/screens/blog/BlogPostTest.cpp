@@ -174,7 +174,7 @@ TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
     ASSERT_TRUE(WaitForScreen(u"CBlogPhotoViewerScreen"));
     const auto* photo = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(photo->GetKind(), NavKind(EBlogPhotoViewerKind::PostPicture));
+    EXPECT_EQ(photo->GetKind(), EBlogPhotoViewerKind::PostPicture);
     EXPECT_EQ(photo->GetPostNo(), number);
     EXPECT_EQ(photo->GetPostTitle(), CString(u"사진 열 장으로 보는 제주"));
     EXPECT_NE(photo->GetPictureUrl().Find(u"_4_480x360"), -1);
@@ -235,7 +235,7 @@ TEST_F(BlogPost, TheOpeningsThatPassThrough)
     ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
     const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
     ASSERT_NE(comments, nullptr);
-    EXPECT_EQ(comments->GetOpeningKind(), NavKind(EBlogCommentsKind::CommentReply));
+    EXPECT_EQ(comments->GetOpeningKind(), EBlogCommentsKind::CommentReply);
     EXPECT_EQ(comments->GetPostTitle(), CString(u"강릉 당일치기 여행"));
     // The post screen never showed: the comments lie over the opener.
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);

@@ -189,7 +189,7 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     EXPECT_EQ(guestbook.ownerId, CString(u"ajunho"));
     EXPECT_EQ(guestbook.ownerName, CString(u"이준호"));
     EXPECT_EQ(guestbook.ownerHomeId, CString(u"junho"));
-    EXPECT_EQ(opened->GetArgKind(), NavKind(EBlogGuestbookKind::FromProfile));
+    EXPECT_EQ(opened->GetKind(), EBlogGuestbookKind::FromProfile);
     // Coming back loads the three calls again.
     const std::size_t before = ServiceCalls().size();
     BackTo(screen);

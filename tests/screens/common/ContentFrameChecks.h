@@ -8,7 +8,6 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/home/page/HomeScreen.h"
-#include "shell/NavKinds.h"
 #include "shell/SettingsStore.h"
 #include "ui/PopupMenu.h"
 #include "ui/TabBar.h"
@@ -17,6 +16,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -38,9 +38,11 @@ struct STabWay
 {
     const char* name;
     int tab;
-    const char16_t* screen;  // the class of the screen it opens
-    bool alone;              // the history cleared
-    int kind = -1;           // of the home page's or the blog home's argument; -1: not looked at
+    const char16_t* screen; // the class of the screen it opens
+    bool alone;             // the history cleared
+    // The kind the home page, or the blog home, opens with; none: not looked at.
+    std::optional<EHomeKind> homeKind{};
+    std::optional<EBlogHomeKind> blogKind{};
     bool blogMember = false; // the member has a blog of their own, their main home
 };
 
@@ -49,8 +51,8 @@ struct STabWay
 constexpr std::array<STabWay, 4> MainHomeTabWays(bool newsAlone, EHomeKind homeKind, EBlogHomeKind blogKind)
 {
     return {{{"news", 0, u"CNotificationScreen", newsAlone},
-             {"own-home", 1, u"CHomeScreen", false, NavKind(homeKind)},
-             {"own-blog", 1, u"CBlogHomeScreen", false, NavKind(blogKind), true},
+             {"own-home", 1, u"CHomeScreen", false, homeKind},
+             {"own-blog", 1, u"CBlogHomeScreen", false, std::nullopt, blogKind, true},
              {"friends", 2, u"CIeumListScreen", true}}};
 }
 
@@ -150,14 +152,14 @@ protected:
                 ASSERT_GE(this->Manager().GetHistoryCount(), 1);
                 EXPECT_EQ(this->Manager().GetHistoryAt(this->Manager().GetHistoryCount() - 1), screen);
             }
-            if (way.kind < 0) {
+            if (!way.homeKind.has_value() && !way.blogKind.has_value()) {
                 continue;
             }
             if (const auto* home = dynamic_cast<CHomeScreen*>(this->TopPage())) {
-                EXPECT_EQ(home->GetArgKind(), way.kind);
+                EXPECT_EQ(home->GetKind(), way.homeKind);
                 EXPECT_EQ(home->GetOwnerId(), CSettingsStore::GetInstance()->GetValue(u"TidOrivoMe"));
             } else if (const auto* blog = dynamic_cast<CBlogHomeScreen*>(this->TopPage())) {
-                EXPECT_EQ(blog->GetArgKind(), way.kind);
+                EXPECT_EQ(blog->GetKind(), way.blogKind);
                 EXPECT_EQ(blog->GetOwnerId(), CSettingsStore::GetInstance()->GetValue(u"TidBlogMe"));
             } else {
                 ADD_FAILURE() << "no member's home opened";

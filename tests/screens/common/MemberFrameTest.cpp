@@ -230,7 +230,7 @@ TEST_F(MemberFrame, TabsRunTheirActions)
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
     const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
-    EXPECT_EQ(blog->GetArgKind(), NavKind(EBlogHomeKind::FromContent));
+    EXPECT_EQ(blog->GetKind(), EBlogHomeKind::FromContent);
     EXPECT_EQ(blog->GetOwnerId(), CString(u"aminji"));
     EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), screen);
 }

@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
         auto* home = dynamic_cast<CHomeScreen*>(TopPage());
         EXPECT_EQ(home->GetOwnerId(), CString(u"junho"));
-        EXPECT_EQ(home->GetArgKind(), NavKind(homeKind));
+        EXPECT_EQ(home->GetKind(), homeKind);
         EXPECT_EQ(Manager().GetHistoryCount(), 0);
 
         for (const auto& [index, screen] :

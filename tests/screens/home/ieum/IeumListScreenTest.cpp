@@ -466,12 +466,12 @@ TEST_F(IeumListScreen, RowHomeOpensTheFriendsMainHome)
         if (std::u16string(item.screenClass) == u"CBlogHomeScreen") {
             auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
             ASSERT_NE(blog, nullptr);
-            EXPECT_EQ(blog->GetArgKind(), 54);
+            EXPECT_EQ(blog->GetKind(), EBlogHomeKind::Blog);
             EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
         } else {
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr);
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+            EXPECT_EQ(home->GetKind(), EHomeKind::ById);
             EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
         }
         Manager().GoBack(0, nullptr);
@@ -683,7 +683,7 @@ TEST_F(IeumListScreen, TheTabsLeadToTheOwnMainHomeTheUploadToolAndTheNews)
     ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
     const auto* blog = dynamic_cast<CBlogHomeScreen*>(TopPage());
     ASSERT_NE(blog, nullptr);
-    EXPECT_EQ(blog->GetArgKind(), 54);
+    EXPECT_EQ(blog->GetKind(), EBlogHomeKind::Blog);
     EXPECT_EQ(blog->GetOwnerId(), CString(u"ajunho"));
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
 
@@ -692,7 +692,7 @@ TEST_F(IeumListScreen, TheTabsLeadToTheOwnMainHomeTheUploadToolAndTheNews)
     Tap(FindById(2, tabs()));
     ASSERT_TRUE(WaitForScreen(u"CHomeScreen"));
     EXPECT_EQ(dynamic_cast<CHomeScreen*>(TopPage())->GetOwnerId(), CString(u"minji"));
-    EXPECT_EQ(dynamic_cast<CHomeScreen*>(TopPage())->GetArgKind(), 12);
+    EXPECT_EQ(dynamic_cast<CHomeScreen*>(TopPage())->GetKind(), EHomeKind::ById);
     EXPECT_EQ(Manager().GetHistoryCount(), 1);
     Manager().GoBack(0, nullptr);
     ASSERT_TRUE(WaitForScreen(u"CIeumListScreen"));

@@ -182,7 +182,7 @@ TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
         ASSERT_NE(home, before);
         before = home;
         EXPECT_EQ(home->GetOwnerId(), CString(u"seoyeon"));
-        EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::DeepLink));
+        EXPECT_EQ(home->GetKind(), EHomeKind::DeepLink);
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(GuestbookNews, AReplyIsTypedSentAndLeadsToTheOwnGuestbook)
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+    EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::Visit);
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"minji"));
     // The news lies under the guestbook, built.
     EXPECT_TRUE(IsScreenOfClass(ScreenBelowTop(), u"CGuestbookNewsScreen"));
@@ -283,7 +283,7 @@ TEST_F(GuestbookNews, ABlogReplyOpensTheBlogGuestbookAndTheListComesOnReturn)
     EXPECT_EQ(newsLists(), lists);
     const auto* blogGuestbook = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(blogGuestbook, nullptr);
-    EXPECT_EQ(blogGuestbook->GetArgKind(), NavKind(EBlogGuestbookKind::ById));
+    EXPECT_EQ(blogGuestbook->GetKind(), EBlogGuestbookKind::ById);
     EXPECT_EQ(blogGuestbook->GetOwnerId(), CString(u"ajunho"));
     EXPECT_TRUE(blogGuestbook->GetOwnerName().IsEmpty());
 

@@ -71,7 +71,7 @@ protected:
         ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
         const auto* blogHome = dynamic_cast<CBlogHomeScreen*>(TopPage());
         ASSERT_NE(blogHome, nullptr);
-        EXPECT_EQ(blogHome->GetArgKind(), NavKind(EBlogHomeKind::Blog));
+        EXPECT_EQ(blogHome->GetKind(), EBlogHomeKind::Blog);
         EXPECT_EQ(blogHome->GetOwnerId(), CString(kJunho.blogMain));
         EXPECT_EQ(blogHome->GetBackValue(), backValue);
         // Over the news, which the member comes back to.

@@ -127,7 +127,7 @@ TEST_F(Notification, BirthdayAndRequestRowsStillOpenTheirTargetsAfterComingBack)
         ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
         auto* guestbook = dynamic_cast<CGuestbookScreen*>(ScreenBelowTop());
         ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Birthday));
+        EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::Birthday);
         Tap(FindById(CTitleBar::kLeftButtonId, FindById(CInputFormScreen::kTitleBarId)));
         ASSERT_TRUE(WaitForSettled(u"CNotificationScreen"));
 

@@ -123,7 +123,7 @@ public:
             return nullptr;
         }
         const SGuestbookOpening& handed = guestbook->GetOpening();
-        EXPECT_EQ(guestbook->GetArgKind(), NavKind(handed.kind));
+        EXPECT_EQ(guestbook->GetKind(), handed.kind);
         EXPECT_EQ(guestbook->GetOwnerId(), handed.ownerId);
         EXPECT_EQ(guestbook->GetOwnerName(), handed.ownerName);
         EXPECT_EQ(guestbook->GetHomeData(), handed.homeData);
@@ -542,7 +542,7 @@ TEST_F(ContactFriendScreen, TabsLeadToTheNewsTheMembersHomeAndTheFriendList)
             auto* home = dynamic_cast<CHomeScreen*>(TopPage());
             ASSERT_NE(home, nullptr) << TopPageName();
             EXPECT_EQ(home->GetOwnerId(), CString(u"minji"));
-            EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::ById));
+            EXPECT_EQ(home->GetKind(), EHomeKind::ById);
         } else if (item.tab == 2) {
             ASSERT_NE(dynamic_cast<CIeumListScreen*>(TopPage()), nullptr) << TopPageName();
             Settle();
@@ -634,7 +634,7 @@ TEST_F(ContactFriendScreen, MenuItemsOpenTheOwnersPagesWhereTheyAreOpen)
             EXPECT_TRUE(IsScreenOfClass(TopPage(), item.opened));
             if (auto* home = dynamic_cast<CHomeScreen*>(TopPage())) {
                 EXPECT_EQ(home->GetOwnerId(), CString(item.owner));
-                EXPECT_EQ(home->GetArgKind(), NavKind(EHomeKind::FromContact));
+                EXPECT_EQ(home->GetKind(), EHomeKind::FromContact);
             }
             Manager().GoBack(0, nullptr);
             Settle();

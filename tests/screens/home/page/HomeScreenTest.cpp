@@ -397,7 +397,7 @@ TEST_F(HomePage, TheGuestbookIsHandedACopyOfThePage)
     ASSERT_TRUE(WaitForScreen(u"CGuestbookScreen"));
     const auto* guestbook = dynamic_cast<CGuestbookScreen*>(TopPage());
     ASSERT_NE(guestbook, nullptr);
-    EXPECT_EQ(guestbook->GetArgKind(), NavKind(EGuestbookKind::Visit));
+    EXPECT_EQ(guestbook->GetKind(), EGuestbookKind::Visit);
     EXPECT_EQ(guestbook->GetOwnerId(), CString(u"junho"));
     EXPECT_EQ(guestbook->GetOwnerName(), CString(u"이준호"));
     // Not asked to write at once: the guestbook shows its page, no writing form.
