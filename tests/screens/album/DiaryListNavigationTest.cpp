@@ -350,7 +350,7 @@ TEST_F(DiaryListNavigation, AnEntryWrittenFromTheListShowsTheFolderItWentInto)
     Tap(FindByText(u"확인"));
     Pump();
     ASSERT_EQ(Settled(), list) << "the same list, shown again";
-    EXPECT_EQ(list->GetArgKind(), NavKind(EDiaryListKind::Written));
+    EXPECT_EQ(list->GetKind(), EDiaryListKind::Written);
     EXPECT_EQ(list->GetFolderNo(), folder);
     EXPECT_EQ(list->GetPage(), 1);
     EXPECT_EQ(m_opener->GetReceived().size(), openerArgs) << "nothing went past the list";
