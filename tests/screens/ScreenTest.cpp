@@ -139,6 +139,9 @@ void CScreenTest::TearDown()
     // Nothing of a call may outlive the test: its worker ends before the screens go.
     CRequestManager::GetInstance()->Cancel();
     Manager().Shutdown();
+    // The manager outlives the test: a home factory a start screen installed would otherwise
+    // answer a later test's going back past its history.
+    Manager().SetHomeFactory(nullptr, nullptr);
     ExpectEveryResultTaken();
     StopService();
     platform::ClearHostRoutes();

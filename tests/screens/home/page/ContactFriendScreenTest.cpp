@@ -592,11 +592,10 @@ TEST_F(ContactFriendScreen, TheMenuTabShowsTheScreenMenu)
         EXPECT_EQ(dynamic_cast<CTextButton*>(MenuRow(menu, CContactFriendScreen::MENU_LOGOUT))->m_caption,
                   CString(u"  로그아웃"));
         Screenshot("contact-friend-menu-" + ToUtf8(item.owner));
+        // Going back leaves the screen and the menu over it at once.
         Manager().GoBack(0, nullptr);
         Settle();
-        Manager().GoBack(0, nullptr);
-        Settle();
-        ASSERT_EQ(TopPage(), m_opener);
+        ASSERT_EQ(TopPage(), m_opener) << TopPageName();
     }
 }
 
