@@ -4,7 +4,7 @@
 #include "app/LaunchOpenings.h"
 
 #include "screens/common/ScreenFactory.h"
-#include "screens/home/login/LoginScreen.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/StartScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
@@ -58,13 +58,9 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::None:
     case ELaunchScreen::HomeFactory:
         return nullptr;
-    case ELaunchScreen::Login: {
-        auto* login = new (std::nothrow) CLoginScreen(static_cast<int>(CNotificationLauncher::kLaunchMode));
-        if (login != nullptr) {
-            login->SetBackButtonShown(0);
-        }
-        return login;
-    }
+    case ELaunchScreen::Login:
+        return NewScreen(SLoginOpening{.launchMode = static_cast<int>(CNotificationLauncher::kLaunchMode),
+                                       .backButtonShown = false});
     case ELaunchScreen::Home:
         return NewScreen(LaunchedHomeOpening(argument));
     case ELaunchScreen::PhotoItem:

@@ -116,8 +116,11 @@ AnswerTable CLoginProgressScreen::GetLoginAnswers()
     return kLoginAnswers;
 }
 
-CLoginProgressScreen::CLoginProgressScreen(int launchMode) : m_launchMode(launchMode)
-{}
+CLoginProgressScreen::CLoginProgressScreen(const SLoginProgressOpening& opening)
+    : m_launchMode(opening.launchMode)
+{
+    m_loginData.Assign(opening.login);
+}
 
 CLoginProgressScreen::~CLoginProgressScreen()
 {
@@ -308,7 +311,5 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
 
 CPage* CreateLoginProgressScreen(SLoginProgressOpening opening)
 {
-    auto* screen = new CLoginProgressScreen(opening.launchMode);
-    screen->SetLoginData(opening.login);
-    return screen;
+    return new CLoginProgressScreen(opening);
 }

@@ -10,6 +10,7 @@
 
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenReturn.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/LoginResult.h"
@@ -31,7 +32,7 @@ public:
     static constexpr UINT kAnimationInterval = 400;
     static constexpr int kFrameCount = 9;
 
-    explicit CLoginProgressScreen(int launchMode);
+    explicit CLoginProgressScreen(const SLoginProgressOpening& opening);
     ~CLoginProgressScreen() override;
 
     void Release() override;
@@ -39,8 +40,6 @@ public:
     void OnTimer(UINT id) override;
     void OnArgs(CNavArg* argument) override;
     void OnActivate(bool active) override;
-
-    void SetLoginData(const CLoginData& data) { m_loginData.Assign(data); }
 
     int GetFrameIndex() const { return m_frameIndex; }
     UINT GetAnimationTimer() const { return m_animationTimer; }

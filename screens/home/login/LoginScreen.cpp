@@ -51,7 +51,8 @@ CImage* Picture(int id, COLORREF color = kUndecodedColor)
 
 } // namespace
 
-CLoginScreen::CLoginScreen(int launchMode) : m_launchMode(launchMode)
+CLoginScreen::CLoginScreen(const SLoginOpening& opening)
+    : m_launchMode(opening.launchMode), m_backButtonShown(opening.backButtonShown)
 {
     // Only the update check's result is taken; anything else handed back is ignored.
     m_results.OnReturn<SUpgradeDeclined>([this](const SUpgradeDeclined& /*declined*/) { m_skipUpdate = 1; });
@@ -102,8 +103,8 @@ void CLoginScreen::BuildForm()
         }
     } else {
         m_titleBar = m_controls.Add(new CTitleBar);
-        m_titleBar->Setup(kTitleBarId, u"오리보 로그인",
-                          m_backButtonShown != 0 ? &kCancelButtonImages : nullptr, nullptr);
+        m_titleBar->Setup(kTitleBarId, u"오리보 로그인", m_backButtonShown ? &kCancelButtonImages : nullptr,
+                          nullptr);
         m_titleBar->SetButtonActions([this] { OnBack(); });
         AddChild(m_titleBar);
     }
@@ -266,7 +267,5 @@ void CLoginScreen::ConvertPasswordKeys()
 
 CPage* CreateLoginScreen(SLoginOpening opening)
 {
-    auto* screen = new CLoginScreen(opening.launchMode);
-    screen->SetBackButtonShown(opening.backButtonShown ? 1 : 0);
-    return screen;
+    return new CLoginScreen(opening);
 }

@@ -10,6 +10,7 @@
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenResults.h"
 #include "screens/common/ScreenReturn.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
 #include "screens/home/login/LoginResult.h"
@@ -35,13 +36,11 @@ public:
     static constexpr int kPasswordFieldId = 8;
     static constexpr int kAutoLoginBoxId = 9;
 
-    explicit CLoginScreen(int launchMode);
+    explicit CLoginScreen(const SLoginOpening& opening);
     ~CLoginScreen() override;
 
     void Release() override;
     void OnArgs(CNavArg* argument) override;
-
-    void SetBackButtonShown(int shown) { m_backButtonShown = shown; }
 
     int GetLaunchMode() const { return m_launchMode; }
     const CLoginData& GetLoginData() const { return m_loginData; }
@@ -66,7 +65,7 @@ private:
     void OnBack();
 
     int m_launchMode;
-    int m_backButtonShown = 1;
+    bool m_backButtonShown;
     CScreenReturn<SLoginResult> m_return; // handed back in modes 105 and 106
     CControlList m_controls;              // owned: every control the screen made
     CImportTabBar m_importTabBar;

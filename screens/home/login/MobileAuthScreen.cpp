@@ -73,8 +73,8 @@ CLabel* MakeLabel(CControlList& controls, int id, const RECT& rect, LPCWSTR text
 
 } // namespace
 
-CMobileAuthScreen::CMobileAuthScreen(int continueByMessage, int launchMode)
-    : m_continueByMessage(continueByMessage), m_launchMode(launchMode)
+CMobileAuthScreen::CMobileAuthScreen(const SMobileAuthOpening& opening)
+    : m_login(opening.login), m_launchMode(opening.launchMode)
 {}
 
 CMobileAuthScreen::~CMobileAuthScreen()
@@ -86,12 +86,6 @@ void CMobileAuthScreen::Release()
 {
     CScreen::Release();
     m_controls.DeleteAll();
-}
-
-void CMobileAuthScreen::SetLoginData(const CLoginData& data)
-{
-    m_loginData.Assign(data);
-    m_hasLoginData = 1;
 }
 
 LPCWSTR CMobileAuthScreen::GetPassKey(int launchMode)
@@ -132,7 +126,7 @@ void CMobileAuthScreen::Continue()
     }
     if (IsNoticePassed()) {
         m_decided = 1;
-        if (m_continueByMessage != 0) {
+        if (!m_login) {
             OpenUpdateScreen();
         } else {
             OpenProgressScreen();
@@ -155,7 +149,7 @@ void CMobileAuthScreen::Continue()
 void CMobileAuthScreen::FinishWithoutNotice()
 {
     m_decided = 1;
-    if (m_continueByMessage == 0) {
+    if (m_login) {
         OpenProgressScreen();
         return;
     }
@@ -257,7 +251,7 @@ void CMobileAuthScreen::GoOnAfterNotice()
 {
     switch (m_launchMode) {
     case LAUNCH_CONTACTS_OTHER_FIRST:
-        if (m_continueByMessage != 0) {
+        if (!m_login) {
             PostLaunchContinue(0);
             return;
         }
@@ -266,7 +260,7 @@ void CMobileAuthScreen::GoOnAfterNotice()
         PostLaunchContinue(LAUNCH_NOTIFICATION);
         return;
     case LAUNCH_START_UP:
-        if (m_continueByMessage == 0) {
+        if (m_login) {
             OpenProgressScreen();
             return;
         }
@@ -279,23 +273,23 @@ void CMobileAuthScreen::GoOnAfterNotice()
 
 void CMobileAuthScreen::OpenUpdateScreen()
 {
-    if (m_continueByMessage != 0 || m_hasLoginData == 0) {
+    if (!m_login) {
         GetScreenManager()->OpenScreen(NewScreen(SUpdateOpening{.launchMode = m_launchMode}), nullptr);
         return;
     }
     GetScreenManager()->OpenScreen(
-        NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = m_loginData}), nullptr);
+        NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = *m_login}), nullptr);
 }
 
 void CMobileAuthScreen::OpenProgressScreen()
 {
-    if (m_hasLoginData == 0) {
+    if (!m_login) {
         // Nothing to log in with: the member goes back.
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     GetScreenManager()->OpenScreen(
-        NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData}), nullptr);
+        NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = *m_login}), nullptr);
 }
 
 void CMobileAuthScreen::PostLaunchContinue(WPARAM wParam)
@@ -305,9 +299,5 @@ void CMobileAuthScreen::PostLaunchContinue(WPARAM wParam)
 
 CPage* CreateMobileAuthScreen(SMobileAuthOpening opening)
 {
-    auto* screen = new CMobileAuthScreen(opening.login.has_value() ? 0 : 1, opening.launchMode);
-    if (opening.login.has_value()) {
-        screen->SetLoginData(*opening.login);
-    }
-    return screen;
+    return new CMobileAuthScreen(opening);
 }

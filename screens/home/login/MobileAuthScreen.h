@@ -7,6 +7,7 @@
 #pragma once
 
 #include "screens/common/ScreenBox.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/LoginData.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -14,6 +15,8 @@
 
 #include "platform/CString.h"
 #include "platform/SimpleArray.h"
+
+#include <optional>
 
 class CMessageBox;
 
@@ -26,17 +29,15 @@ public:
     static constexpr int kCheckTextId = 100;
     static constexpr int kCheckBoxId = 200;
 
-    // continueByMessage 1: the member is logged in by the stored key, so the screen ends with
-    // WM_LAUNCH_CONTINUE or an update check without login data; 0: it goes on to the login
-    // progress screen with the login data it was given (SetLoginData).
-    CMobileAuthScreen(int continueByMessage, int launchMode);
+    // Opened without login data, the member is logged in by the stored key and the screen ends
+    // with WM_LAUNCH_CONTINUE or an update check without login data; with the login data the form
+    // gave, it goes on to the update check before the login or the login progress screen.
+    explicit CMobileAuthScreen(const SMobileAuthOpening& opening);
     ~CMobileAuthScreen() override;
 
     void Release() override;
     // The argument is not read.
     void OnArgs(CNavArg* argument) override;
-
-    void SetLoginData(const CLoginData& data);
 
     bool IsNoticeOpen() const { return m_noticeOpen != 0; }
     bool IsDecided() const { return m_decided != 0; }
@@ -61,9 +62,7 @@ private:
     int m_noticeOpen = 0;
     CTextStyle m_checkStyle;
     CTextStyle m_chargeStyle;
-    CLoginData m_loginData;
-    int m_hasLoginData = 0;
-    int m_continueByMessage;
+    std::optional<CLoginData> m_login; // none: logged in by the stored key
     int m_dontShowAgain = 0;
     int m_launchMode;
     CScreenBox m_box;

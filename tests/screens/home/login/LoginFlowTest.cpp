@@ -602,8 +602,7 @@ TEST_F(LoginFlow, ARefusedLoginIsToldAsAFailedOneAndLeadsBack)
     CLoginData login;
     login.Id = kMinjiId;
     login.Password = kMinjiPassword;
-    auto* progress = new CLoginProgressScreen(LAUNCH_START_UP);
-    progress->SetLoginData(login);
+    auto* progress = new CLoginProgressScreen({.launchMode = LAUNCH_START_UP, .login = login});
     CShownTexts shown;
     CBusyRequestManager busy;
     ASSERT_TRUE(busy.Hold());

@@ -24,7 +24,7 @@ class CMobileAuthFixture : public CLoginFixture
 protected:
     void Open()
     {
-        Manager().OpenScreen(new CMobileAuthScreen(1, LAUNCH_START_UP), nullptr);
+        Manager().OpenScreen(new CMobileAuthScreen({.launchMode = LAUNCH_START_UP}), nullptr);
         Pump();
     }
     CMobileAuthScreen* Screen()

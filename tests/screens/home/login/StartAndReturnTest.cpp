@@ -204,8 +204,7 @@ TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnor
     auto* receiver = new CReceiver;
     Manager().OpenScreen(receiver, nullptr);
     Pump();
-    auto* form = new CLoginScreen(106);
-    form->SetBackButtonShown(0);
+    auto* form = new CLoginScreen({.launchMode = 106, .backButtonShown = false});
     Manager().OpenScreen(form, nullptr);
     Pump();
     ASSERT_EQ(TopPage(), form);
@@ -223,7 +222,7 @@ TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnor
     EXPECT_EQ(receiver->m_left, ELoginLeft::Back);
 
     // A foreign argument with an update kind is not read as the update's result.
-    auto* again = new CLoginScreen(111);
+    auto* again = new CLoginScreen({.launchMode = 111, .backButtonShown = true});
     CForeignArg foreign;
     foreign.m_kind = 106;
     Manager().OpenScreen(again, &foreign);
