@@ -138,19 +138,19 @@ SBlogPostOpening LaunchedBlogPostOpening(const CNavArg* argument)
             .ownerHomeId = item->m_listText};
 }
 
-SPhotoItemOpening LaunchedPhotoOpening(const CNavArg* argument)
+std::optional<SPhotoItemOpening<EPhotoItemKind::ById>> LaunchedPhotoOpening(const CNavArg* argument)
 {
     const auto* item = dynamic_cast<const CBoardItemArg*>(argument);
-    if (item == nullptr) {
-        return {};
+    if (item == nullptr || ScreenKindOf(kPhotoKinds, item->m_kind) != EPhotoItemKind::ById) {
+        return std::nullopt;
     }
-    return {.kind = ScreenKindOf(kPhotoKinds, item->m_kind),
-            .key = LaunchedPhotoKey(*item),
-            .shown = {.folderName = item->m_folderName, .title = item->m_photoTitle},
-            .list = {.page = item->m_page,
-                     .listFolderNo = item->m_listFolderNo,
-                     .ieumId = item->m_listText,
-                     .ieumPage = item->m_listNumber}};
+    return SPhotoItemOpening<EPhotoItemKind::ById>{
+        .key = LaunchedPhotoKey(*item),
+        .shown = {.folderName = item->m_folderName, .title = item->m_photoTitle},
+        .list = {.page = item->m_page,
+                 .listFolderNo = item->m_listFolderNo,
+                 .ieumId = item->m_listText,
+                 .ieumPage = item->m_listNumber}};
 }
 
 SPhotoCommentsOpening LaunchedCommentsOpening(const CNavArg* argument)

@@ -23,7 +23,9 @@ SBlogGuestbookOpening LaunchedBlogGuestbookOpening(const CNavArg* argument);
 // The post a deep link or a notification names, or a comment reply's post, whose comments open in
 // its place.
 SBlogPostOpening LaunchedBlogPostOpening(const CNavArg* argument);
-SPhotoItemOpening LaunchedPhotoOpening(const CNavArg* argument);
+// The photo a notification line or a deep link names by id; none for an argument of another type
+// or another kind, and the launch opens no photo.
+std::optional<SPhotoItemOpening<EPhotoItemKind::ById>> LaunchedPhotoOpening(const CNavArg* argument);
 SPhotoCommentsOpening LaunchedCommentsOpening(const CNavArg* argument);
 // The diary list and the diary entry a notification line or a deep link names; none for an
 // argument of another type, and the launch opens neither.

@@ -64,7 +64,7 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::Home:
         return NewScreen(LaunchedHomeOpening(argument));
     case ELaunchScreen::PhotoItem:
-        return NewScreen(LaunchedPhotoOpening(argument));
+        return NewLaunchedScreen(LaunchedPhotoOpening(argument));
     case ELaunchScreen::PhotoComments:
         return NewScreen(LaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:

@@ -92,17 +92,20 @@ void CAlbumListScreen::Release()
 
 CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(std::move(opening))
 {
-    // Shown again by the upload screen with what to show, and by the photo with the folder and page
-    // of the list it was opened from.
+    // Shown again by the upload screen with what to show, and by the photo it uploaded (which goes
+    // back past the upload screen and the pickers) with the folder and page of the list.
     m_results.OnReturn<SAlbumListOpening>([this](const SAlbumListOpening& shown) { TakeShown(shown); });
-    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) {
-        TakeShown({.kind = EAlbumListKind::FromPhoto,
-                   .ownerId = photo.key.ownerId,
-                   .ownerName = photo.key.ownerName,
-                   .folderNo = photo.list.listFolderNo,
-                   .folderName = photo.shown.folderName,
-                   .page = photo.list.page});
-    });
+    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) { TakePhotoBack(photo); });
+}
+
+void CAlbumListScreen::TakePhotoBack(const SPhotoBackResult& photo)
+{
+    TakeShown({.kind = EAlbumListKind::FromPhoto,
+               .ownerId = photo.key.ownerId,
+               .ownerName = photo.key.ownerName,
+               .folderNo = photo.list.listFolderNo,
+               .folderName = photo.shown.folderName,
+               .page = photo.list.page});
 }
 
 void CAlbumListScreen::OnArgs(CNavArg* argument)
@@ -304,15 +307,16 @@ void CAlbumListScreen::OpenPhoto(int index)
     // folder shown at each tap, not kept from the first: the list changes folders in place, and a
     // number kept from before would ask for a photo of the folder shown under the folder left.
     const bool allFolders = m_folderNo.IsEmpty() || m_folderName == kAllFolders;
-    GetScreenManager()->OpenScreen(
-        NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
-                                    .key = {.ownerId = GetOwnerId(),
-                                            .ownerName = GetOwnerName(),
-                                            .folderNo = allFolders ? CString(u"0") : m_folderNo,
-                                            .itemNo = list.photos[index].pph_no},
-                                    .shown = {.folderName = m_folderName},
-                                    .list = {.page = m_page, .listFolderNo = m_folderNo}}),
-        nullptr);
+    // The photo goes back with the folder and page of the list it was opened from.
+    m_results.OpenForResult(
+        SPhotoItemOpening<EPhotoItemKind::FromAlbumList>{
+            .key = {.ownerId = GetOwnerId(),
+                    .ownerName = GetOwnerName(),
+                    .folderNo = allFolders ? CString(u"0") : m_folderNo,
+                    .itemNo = list.photos[index].pph_no},
+            .shown = {.folderName = m_folderName},
+            .list = {.page = m_page, .listFolderNo = m_folderNo}},
+        [this](const SPhotoBackResult& photo) { TakePhotoBack(photo); });
 }
 
 void CAlbumListScreen::AskForNewPhoto()

@@ -30,6 +30,7 @@
 #include "platform/CString.h"
 
 struct SAlbumFolderChosen;
+struct SPhotoBackResult;
 class CTitleBar;
 class CVerticalPanel;
 class CWebImageGrid;
@@ -98,6 +99,8 @@ private:
     // Opening.
     // The owner, and the folder and page the kind says, of an opening or of what a child hands back.
     void TakeShown(const SAlbumListOpening& shown);
+    // The list the photo handed back was opened from.
+    void TakePhotoBack(const SPhotoBackResult& photo);
     void TakeFolder(const SAlbumFolderChosen& folder);
     void Load();
 

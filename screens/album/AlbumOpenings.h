@@ -1,5 +1,5 @@
 // The openings of the album area's screens, each made through the registry (ScreenFactory.h):
-// NewScreen(SPhotoItemOpening{...}). The guestbook's, the diary list's and the album list's are the
+// NewScreen(SSlideshowOpening{...}). The guestbook's, the diary list's and the album list's are the
 // kit's own (KitOpenings.h): the kit opens them too. The photo detail's is the writing tools'
 // (WritingOpenings.h): their phone album picker opens it.
 #pragma once
@@ -15,6 +15,9 @@
 #include <vector>
 
 struct SAlbumFolderChosen;
+struct SPhotoBackResult;
+struct SPhotoCommentsDeleted;
+struct SPhotoCommentsLeft;
 struct SPhotoPicked;
 struct SPhotoPickerLeft;
 struct SAlbumFolderLeft;
@@ -67,15 +70,43 @@ enum class EPhotoItemKind : int
     FromComments = 24,
     FromCommentNews = 25,
 };
-// Which photo; of what is shown of it, the screen takes the folder's name (from a list) or the
-// title (from the comments) and fetches the rest; the opener's list (its folder and page, the
-// friends' updates' friend and page) for the way back.
-struct SPhotoItemOpening
+// What the photo item hands back when the member leaves it, by the kind it was opened for: the
+// photo and the list it came from (SPhotoBackResult, PhotoBackResult.h), or, for a photo by id,
+// the home page's own opening (the home page shown again). The photo uploaded hands it to the album
+// list below its upload form, the photo opened from the slideshow nothing at all.
+template <EPhotoItemKind kKind>
+struct SPhotoItemResults
+{
+    using type = SResultList<SPhotoBackResult>;
+};
+template <>
+struct SPhotoItemResults<EPhotoItemKind::ById>
+{
+    using type = SResultList<SHomeOpening>;
+};
+// The photo item's opening as the screen keeps it, its kind a value: which photo; of what is shown
+// of it, the screen takes the folder's name (from a list) or the title (from the comments) and
+// fetches the rest; the opener's list (its folder and page, the friends' updates' friend and page)
+// for the way back.
+struct SOpenedPhotoItem
 {
     EPhotoItemKind kind = EPhotoItemKind::ById;
     SPhotoKey key{};
     SPhotoShown shown{};
     SPhotoListPlace list{};
+};
+// The photo item opened for one kind, the kind part of its type so that the opening names what
+// the photo goes back with: NewScreen(SPhotoItemOpening<EPhotoItemKind::FromAlbumList>{...}).
+template <EPhotoItemKind kKind>
+struct SPhotoItemOpening
+{
+    SPhotoKey key{};
+    SPhotoShown shown{};
+    SPhotoListPlace list{};
+
+    using TResults = typename SPhotoItemResults<kKind>::type;
+
+    SOpenedPhotoItem Opened() const { return {.kind = kKind, .key = key, .shown = shown, .list = list}; }
 };
 // The photo comments: from the news of new comments and the notifications (the owner, folder and
 // photo numbers alone: the screen loads the photo first); with the photo's picture given, by a
@@ -98,6 +129,9 @@ struct SPhotoCommentsOpening
     SPhotoShown shown{};     // its picture taken where the kind gives it
     int page = 0;            // the comments' page; 0 the first
     bool pageTurned = false; // another page of the list the screen showed
+    // Left, the comments hand back the photo they showed; their delete mode, done or stopped,
+    // hands it back as deleted (to the comments below it, or past them to the photo).
+    using TResults = SResultList<SPhotoCommentsLeft, SPhotoCommentsDeleted>;
 };
 struct SAlbumEntryOpening
 {};

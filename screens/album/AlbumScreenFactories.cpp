@@ -11,13 +11,32 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 
+namespace {
+
+// The photo item for each kind it opens for.
+template <EPhotoItemKind kKind>
+CPage* CreatePhotoItemFor(SPhotoItemOpening<kKind> opening)
+{
+    return CreatePhotoItemScreen(opening.Opened());
+}
+template <EPhotoItemKind... kKinds>
+void RegisterPhotoItemKinds()
+{
+    (RegisterScreen(&CreatePhotoItemFor<kKinds>), ...);
+}
+
+} // namespace
+
 void RegisterAlbumScreens()
 {
     RegisterScreen(&CreateGuestbookScreen);
     RegisterScreen(&CreateDiaryListScreen);
     RegisterScreen(&CreateDiaryItemScreen);
     RegisterScreen(&CreateAlbumListScreen);
-    RegisterScreen(&CreatePhotoItemScreen);
+    RegisterPhotoItemKinds<EPhotoItemKind::FromIeumUpdates, EPhotoItemKind::ById,
+                           EPhotoItemKind::FromAlbumList, EPhotoItemKind::FromSlideshow,
+                           EPhotoItemKind::FromUpload, EPhotoItemKind::AfterCameraUpload,
+                           EPhotoItemKind::FromComments, EPhotoItemKind::FromCommentNews>();
     RegisterScreen(&CreatePhotoCommentsScreen);
     RegisterScreen<SAlbumEntryOpening>([](SAlbumEntryOpening) { return CreateAlbumEntryScreen(); });
     RegisterScreen<SPhotoDetailOpening>(

@@ -136,19 +136,7 @@ bool TakesPicture(EPhotoCommentsKind kind)
 } // namespace
 
 CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedOpening(std::move(opening))
-{
-    // The photo item shows the photo again, with its picture; the delete mode hands back the page
-    // to show. A delete mode that had nothing to show goes back as the comments leave, and this
-    // screen then opens its own delete mode.
-    m_results.OnReturn<SPhotoBackResult>(
-        [this](const SPhotoBackResult& photo) { OpenReturned(photo, EPhotoCommentsKind::WithPhoto); });
-    m_results.OnReturn<SPhotoCommentsDeleted>([this](const SPhotoCommentsDeleted& deleted) {
-        OpenReturned(deleted.photo, EPhotoCommentsKind::Deleting);
-    });
-    m_results.OnReturn<SPhotoCommentsLeft>([this](const SPhotoCommentsLeft& left) {
-        OpenReturned(left.photo, EPhotoCommentsKind::FromComments);
-    });
-}
+{}
 
 void CPhotoCommentsScreen::OpenReturned(const SPhotoBackResult& photo, EPhotoCommentsKind kind)
 {
@@ -517,17 +505,27 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice& choice)
 
 void CPhotoCommentsScreen::OpenCommentedItem()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromComments,
-                                                               .key = GetPhotoKey(),
-                                                               .shown = {.title = m_shown.title}}),
-                                   nullptr);
+    // The photo item shows the photo again, with its picture.
+    m_results.OpenForResult(
+        SPhotoItemOpening<EPhotoItemKind::FromComments>{.key = GetPhotoKey(),
+                                                        .shown = {.title = m_shown.title}},
+        [this](const SPhotoBackResult& photo) { OpenReturned(photo, EPhotoCommentsKind::WithPhoto); });
 }
 
 // Deleting.
 
 void CPhotoCommentsScreen::OpenDeleteMode()
 {
-    GetScreenManager()->OpenScreen(NewScreen(MakeOpening(EPhotoCommentsKind::FromComments, false)), nullptr);
+    // The delete mode hands back the page to show. One that had nothing to show goes back as the
+    // comments leave, and this screen then opens its own delete mode.
+    m_results.OpenForResult(
+        MakeOpening(EPhotoCommentsKind::FromComments, false),
+        [this](const SPhotoCommentsDeleted& deleted) {
+            OpenReturned(deleted.photo, EPhotoCommentsKind::Deleting);
+        },
+        [this](const SPhotoCommentsLeft& left) {
+            OpenReturned(left.photo, EPhotoCommentsKind::FromComments);
+        });
 }
 
 bool CPhotoCommentsScreen::SendCommentDeletion(int index)

@@ -85,16 +85,8 @@ CString FormatPhotoTime(const CString& time)
     return line;
 }
 
-CPhotoItemScreen::CPhotoItemScreen(SPhotoItemOpening opening) : CTypedOpening(std::move(opening))
-{
-    // The comments hand back the photo they showed: when the member leaves them, and when their
-    // delete mode emptied its page and went past them. The photo keeps its opening kind, so its
-    // back button still goes where the opening says.
-    m_results.OnReturn<SPhotoCommentsLeft>(
-        [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); });
-    m_results.OnReturn<SPhotoCommentsDeleted>(
-        [this](const SPhotoCommentsDeleted& deleted) { TakeCommentedPhoto(deleted.photo); });
-}
+CPhotoItemScreen::CPhotoItemScreen(SOpenedPhotoItem opening) : CTypedOpening(std::move(opening))
+{}
 
 CPhotoItemScreen::~CPhotoItemScreen()
 {
@@ -116,7 +108,7 @@ void CPhotoItemScreen::Release()
 void CPhotoItemScreen::OnArgs(CNavArg* argument)
 {
     const bool fromViewer = std::exchange(m_viewerOpen, false);
-    if (const SPhotoItemOpening* opening = TakeOpening()) {
+    if (const SOpenedPhotoItem* opening = TakeOpening()) {
         m_kind = opening->kind;
         m_reloadInPlace = false;
         RequestNamedPhoto(TakeShown(*opening));
@@ -201,7 +193,7 @@ void CPhotoItemScreen::ReturnFromViewer()
     RequestNamedPhoto(false);
 }
 
-bool CPhotoItemScreen::TakeShown(const SPhotoItemOpening& opening)
+bool CPhotoItemScreen::TakeShown(const SOpenedPhotoItem& opening)
 {
     if (IsCopyKind(m_kind)) {
         SetPhotoKey(opening.key);
@@ -337,9 +329,19 @@ void CPhotoItemScreen::OnPictureAnswer()
 
 void CPhotoItemScreen::OnCommentWritten()
 {
-    m_results.CancelWait();
     // The comments take the entry's place: going back from them returns here.
+    AwaitComments();
     GetScreenManager()->ReplaceTopScreen(NewScreen(MakeCommentsOpening()), nullptr);
+}
+
+void CPhotoItemScreen::AwaitComments()
+{
+    // The comments hand back the photo they showed: when the member leaves them, and when their
+    // delete mode emptied its page and went past them. The photo keeps its opening kind, so its
+    // back button still goes where the opening says.
+    m_results.AwaitResultsOf<SPhotoCommentsOpening>(
+        [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); },
+        [this](const SPhotoCommentsDeleted& deleted) { TakeCommentedPhoto(deleted.photo); });
 }
 
 SPhotoBackResult CPhotoItemScreen::MakeBack() const
@@ -393,7 +395,10 @@ void CPhotoItemScreen::AskDelete()
 void CPhotoItemScreen::OnBadge(bool showsPlus)
 {
     if (!showsPlus) {
-        GetScreenManager()->OpenScreen(NewScreen(MakeCommentsOpening()), nullptr);
+        AwaitComments();
+        if (GetScreenManager()->OpenScreen(NewScreen(MakeCommentsOpening()), nullptr) == 0) {
+            m_results.CancelWait();
+        }
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
@@ -468,7 +473,7 @@ void CPhotoItemScreen::GoBackToOpener()
     }
 }
 
-CPage* CreatePhotoItemScreen(SPhotoItemOpening opening)
+CPage* CreatePhotoItemScreen(SOpenedPhotoItem opening)
 {
     return new CPhotoItemScreen(std::move(opening));
 }

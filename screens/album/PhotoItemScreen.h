@@ -48,9 +48,7 @@ struct SSlideshowResult;
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
 CString FormatPhotoTime(const CString& time);
 
-class CPhotoItemScreen : public CContentScreen,
-                         public IAnswerReceiver,
-                         public CTypedOpening<SPhotoItemOpening>
+class CPhotoItemScreen : public CContentScreen, public IAnswerReceiver, public CTypedOpening<SOpenedPhotoItem>
 {
 public:
     enum EControlId
@@ -71,7 +69,7 @@ public:
     };
     static constexpr int kPictureWidth = 480;
 
-    explicit CPhotoItemScreen(SPhotoItemOpening opening);
+    explicit CPhotoItemScreen(SOpenedPhotoItem opening);
     ~CPhotoItemScreen() override;
 
     void Release() override;
@@ -102,12 +100,14 @@ private:
 
     // Opening and the children's answers.
     // The photo's fields the opening kind says; true when they name a photo.
-    bool TakeShown(const SPhotoItemOpening& opening);
+    bool TakeShown(const SOpenedPhotoItem& opening);
     // The photo: the frame's owner, the screen's folder and number.
     SPhotoKey GetPhotoKey() const;
     void SetPhotoKey(const SPhotoKey& key);
     void TakeSlideshowPhoto(const SSlideshowResult& shown);
     void TakeCommentedPhoto(const SPhotoBackResult& photo);
+    // The comments opened (or about to open) from here, until they hand the photo back.
+    void AwaitComments();
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
     void ShowAgain();

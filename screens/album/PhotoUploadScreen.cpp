@@ -213,8 +213,8 @@ void CPhotoUploadScreen::OnPosted()
     CString itemNo;
     itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
     GetScreenManager()->ReplaceTopScreen(
-        NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromUpload,
-                                    .key = {.ownerId = m_ownerId, .folderNo = m_folderNo, .itemNo = itemNo}}),
+        NewScreen(SPhotoItemOpening<EPhotoItemKind::FromUpload>{
+            .key = {.ownerId = m_ownerId, .folderNo = m_folderNo, .itemNo = itemNo}}),
         nullptr);
 }
 

@@ -22,12 +22,13 @@
 namespace {
 
 // One launch target: its argument filled for an owner with the kind, read back as the opening's
-// kind and owner.
+// kind and owner; how the target reads a kind it is not launched with.
 struct SLaunchCase
 {
     const char* name;
     ENavKind launchedWith;
     std::function<std::string(int kind)> read;
+    const char* otherKindRead = "0 seoyeon";
 };
 
 std::string KindAndOwner(int kind, const CString& owner)
@@ -71,7 +72,15 @@ const SLaunchCase kLaunches[] = {
     {"guestbook", NAVKIND_FROM_CONTENT, Reader<CGuestbookArg>(&LaunchedGuestbookOpening)},
     {"blog home", NAVKIND_BLOG, Reader<CBlogHomeArg>(&LaunchedBlogHomeOpening)},
     {"blog guestbook", NAVKIND_BLOG, Reader<CBlogPostArg>(&LaunchedBlogGuestbookOpening)},
-    {"photo", NAVKIND_BY_ID, Reader<CBoardItemArg>(&LaunchedPhotoOpening)},
+    // The photo's kind is its opening's type: launched with another kind, there is no opening.
+    {"photo", NAVKIND_BY_ID,
+     [](int kind) {
+         const CBoardItemArg argument = Argument<CBoardItemArg>(kind);
+         const auto opening = LaunchedPhotoOpening(&argument);
+         return opening.has_value() ? KindAndOwner(NavKind(EPhotoItemKind::ById), opening->key.ownerId)
+                                    : "none";
+     },
+     "none"},
     {"photo comments", NAVKIND_COMMENT_NEWS, Reader<CBoardItemArg>(&LaunchedCommentsOpening)},
     {"diary list", NAVKIND_DIARY_LIST,
      [](int kind) {
@@ -91,7 +100,8 @@ TEST(LaunchOpenings, TheShellsKindForATargetIsTheScreensAndNoOtherIs)
         EXPECT_EQ(launch.read(launch.launchedWith), std::to_string(launch.launchedWith) + " seoyeon");
         for (const SLaunchCase& other : kLaunches) {
             if (other.launchedWith != launch.launchedWith) {
-                EXPECT_EQ(launch.read(other.launchedWith), "0 seoyeon") << "kind " << other.launchedWith;
+                EXPECT_EQ(launch.read(other.launchedWith), launch.otherKindRead)
+                    << "kind " << other.launchedWith;
             }
         }
     }
@@ -104,7 +114,7 @@ TEST(LaunchOpenings, AnArgumentOfAnotherTypeNamesNothing)
     const CBoardItemArg photo = Argument<CBoardItemArg>(NAVKIND_BY_ID);
     EXPECT_TRUE(LaunchedGuestbookOpening(&home).ownerId.IsEmpty());
     EXPECT_TRUE(LaunchedBlogHomeOpening(&home).ownerId.IsEmpty());
-    EXPECT_TRUE(LaunchedPhotoOpening(&home).key.ownerId.IsEmpty());
+    EXPECT_FALSE(LaunchedPhotoOpening(&home).has_value());
     EXPECT_TRUE(LaunchedHomeOpening(&photo).ownerId.IsEmpty());
     EXPECT_EQ(NavKind(LaunchedHomeOpening(nullptr).kind), 0);
     EXPECT_FALSE(LaunchedDiaryListOpening(&photo).has_value());

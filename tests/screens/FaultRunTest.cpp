@@ -505,13 +505,13 @@ const SScreen kScreens[] = {
      u"CPhotoItemScreen",
      [](FaultRun& test) {
          // The photo FindPhoto found, as its album opens it.
-         test.Open(NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromAlbumList,
-                                               .key = {.ownerId = u"jiwoo",
-                                                       .ownerName = u"정지우",
-                                                       .folderNo = u"7",
-                                                       .itemNo = test.m_number},
-                                               .shown = {.folderName = u"전시회"},
-                                               .list = {.page = 1, .listFolderNo = u"7"}}),
+         test.Open(NewScreen(SPhotoItemOpening<EPhotoItemKind::FromAlbumList>{
+                       .key = {.ownerId = u"jiwoo",
+                               .ownerName = u"정지우",
+                               .folderNo = u"7",
+                               .itemNo = test.m_number},
+                       .shown = {.folderName = u"전시회"},
+                       .list = {.page = 1, .listFolderNo = u"7"}}),
                    nullptr);
      },
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),

@@ -135,10 +135,7 @@ CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
     SYSTEMTIME now{};
     GetLocalTime(&now);
     m_year = now.wYear;
-    // Each record handed back is read as what it is: one of another kind is never taken for this
-    // screen's own.
-    m_results.OnReturn<SPhotoBackResult>(
-        [this](const SPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
+    // The diary's record comes back from the diary list or past it, from the entry it opened.
     m_results.OnReturn<SDiaryHandedBack>(
         [this](const SDiaryHandedBack& diary) { TakeDiaryHandedBack(diary); });
 }
@@ -524,14 +521,14 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
     CScreenManager* screens = GetScreenManager();
     switch (GetUpdateKind(item.bbs_svc)) {
     case UPDATE_PHOTO:
-        screens->OpenScreen(
-            NewScreen(SPhotoItemOpening{.kind = EPhotoItemKind::FromIeumUpdates,
-                                        .key = {.ownerId = detail.main_id,
-                                                .ownerName = detail.ie_name,
-                                                .folderNo = item.bbs_board_no,
-                                                .itemNo = item.bbs_item_seq},
-                                        .list = {.ieumId = m_ieumId, .ieumPage = m_detailPage}}),
-            nullptr);
+        m_results.OpenForResult(
+            SPhotoItemOpening<EPhotoItemKind::FromIeumUpdates>{
+                .key = {.ownerId = detail.main_id,
+                        .ownerName = detail.ie_name,
+                        .folderNo = item.bbs_board_no,
+                        .itemNo = item.bbs_item_seq},
+                .list = {.ieumId = m_ieumId, .ieumPage = m_detailPage}},
+            [this](const SPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
         break;
     case UPDATE_DIARY:
         screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromIeumUpdates,

@@ -77,8 +77,14 @@ void CHomeScreen::Release()
 
 CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening))
 {
-    // The album and diary lists and the photo opened by id go back to the page as it would be opened.
-    m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowHome(TakeHome(home) != 0); });
+    // The album and diary lists, opened from here or from screens above, go back to the page as it
+    // would be opened.
+    m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowReturned(home); });
+}
+
+void CHomeScreen::ShowReturned(const SHomeOpening& home)
+{
+    ShowHome(TakeHome(home) != 0);
 }
 
 int CHomeScreen::TakeHome(const SHomeOpening& home)
@@ -178,11 +184,10 @@ void CHomeScreen::OnBoardAuthOk()
 
 void CHomeScreen::OpenPhotoItem(const CString& folder, const CString& item)
 {
-    GetScreenManager()->OpenScreen(
-        NewScreen(SPhotoItemOpening{
-            .kind = EPhotoItemKind::ById,
-            .key = {.ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = folder, .itemNo = item}}),
-        nullptr);
+    m_results.OpenForResult(
+        SPhotoItemOpening<EPhotoItemKind::ById>{
+            .key = {.ownerId = m_ownerId, .ownerName = m_ownerName, .folderNo = folder, .itemNo = item}},
+        [this](const SHomeOpening& home) { ShowReturned(home); });
 }
 
 ENewsKind CHomeScreen::GetRowKind(int row) const

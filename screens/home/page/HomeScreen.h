@@ -98,6 +98,8 @@ protected:
 private:
     // 1 when the kind is one the screen takes (the owner and the kind then set).
     int TakeHome(const SHomeOpening& home);
+    // A screen above went back to the page as it would be opened.
+    void ShowReturned(const SHomeOpening& home);
     // Loads the owner's page; with nothing taken and no owner, the opening ends instead.
     void ShowHome(bool taken);
     void LoadHome();
