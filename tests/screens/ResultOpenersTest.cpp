@@ -11,6 +11,7 @@
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/DiaryListScreen.h"
 #include "screens/album/DiaryWriteScreen.h"
+#include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/album/SlideshowBottomBar.h"
@@ -20,9 +21,12 @@
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/IeumUpdatesOpening.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
+#include "screens/home/news/IeumUpdatesScreen.h"
+#include "screens/home/page/HomeScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposeViewScreen.h"
 #include "screens/writing/compose/PhotoDecorateScreen.h"
@@ -34,7 +38,10 @@
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
 #include "ui/GuestbookEntryRow.h"
+#include "ui/IeumUpdateRow.h"
 #include "ui/ImagePreviewRow.h"
+#include "ui/PopupMenu.h"
+#include "ui/PopupPage.h"
 #include "ui/ScrollView.h"
 #include "ui/StickerGrid.h"
 #include "ui/TabBar.h"
@@ -176,20 +183,65 @@ protected:
         EXPECT_TRUE(WaitForPictures());
         return TopPage();
     }
-    // A photo of 정지우's folder 5 without comments, opened from her album as the member taps it.
-    CPage* OpenPhotoItem()
+    // A photo of 정지우's album, opened from her album as the member taps it: folder 5's first has
+    // no comments, every photo of folder 7 ("전시회") has some.
+    CPage* OpenPhotoItem(const char16_t* folderNo = u"5")
     {
-        OpenAlbumList(u"jiwoo", u"5", kJiwoo);
-        auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CAlbumListScreen::ID_GRID));
-        EXPECT_NE(grid, nullptr);
-        if (grid == nullptr) {
-            return nullptr;
-        }
-        TapShown(grid->GetCell(1));
-        EXPECT_TRUE(WaitForRequests());
+        OpenAlbumList(u"jiwoo", folderNo, kJiwoo);
+        TapFirstPhoto();
         EXPECT_TRUE(WaitForScreen(u"CPhotoItemScreen"));
         EXPECT_TRUE(WaitForPictures());
         return TopPage();
+    }
+    void TapFirstPhoto()
+    {
+        auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CAlbumListScreen::ID_GRID));
+        ASSERT_NE(grid, nullptr);
+        TapShown(grid->GetCell(1));
+        ASSERT_TRUE(WaitForRequests());
+    }
+    // The comments of a commented photo, opened from the photo's badge.
+    CPage* OpenPhotoComments()
+    {
+        OpenPhotoItem(u"7");
+        TapShown(FindAnywhere(CPhotoItemScreen::ID_BADGE));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(u"CPhotoCommentsScreen"));
+        EXPECT_TRUE(WaitForPictures());
+        return TopPage();
+    }
+    // The friends' updates of minji, on the first friend with a photo among them: another friend
+    // chosen in the grid takes the screen's place.
+    CPage* OpenUpdatesWithAPhoto()
+    {
+        OpenUnder(kMinji, NewScreen(SIeumUpdatesOpening{}));
+        auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CIeumUpdatesScreen::ID_GRID));
+        EXPECT_NE(grid, nullptr);
+        for (int cell = 1; grid != nullptr && FindPhotoUpdate() == nullptr && cell < grid->GetCellCount();
+             ++cell) {
+            CPage* shown = TopPage();
+            Tap(reinterpret_cast<CControl*>(grid->GetCell(cell)));
+            EXPECT_TRUE(WaitFor([this, shown] { return Manager().IsIdle() && TopPage() != shown; }));
+            EXPECT_TRUE(WaitForPictures());
+            grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CIeumUpdatesScreen::ID_GRID));
+        }
+        EXPECT_NE(FindPhotoUpdate(), nullptr) << "no friend with a photo among the updates";
+        return TopPage();
+    }
+    CControl* FindPhotoUpdate()
+    {
+        return FindWithin(TopPage(), [](CControl* control) {
+            auto* update = dynamic_cast<CIeumUpdateRow*>(control);
+            return update != nullptr && update->m_kind == CIeumUpdatesScreen::UPDATE_PHOTO;
+        });
+    }
+    // Another screen of the opener's class on top, settled.
+    void ExpectAnotherOnTop(const CPage* opener, const char16_t* className)
+    {
+        ASSERT_TRUE(WaitFor([this, opener, className] {
+            return Manager().IsIdle() && TopPage() != opener && IsScreenOfClass(TopPage(), className);
+        })) << "on top: "
+            << TopPageName();
     }
 
     CPage* OpenPhotoDecorate()
@@ -389,6 +441,42 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
          u"CTextInputScreen"},
         {"photo item / comment input", [this] { return OpenPhotoItem(); },
          [this] { TapShown(FindAnywhere(CPhotoItemScreen::ID_BADGE)); }, u"CTextInputScreen"},
+        {"album list / photo item", [this] { return OpenAlbumList(u"jiwoo", u"5", kJiwoo); },
+         [this] { TapFirstPhoto(); }, u"CPhotoItemScreen"},
+        {"photo item / comments", [this] { return OpenPhotoItem(u"7"); },
+         [this] { TapShown(FindAnywhere(CPhotoItemScreen::ID_BADGE)); }, u"CPhotoCommentsScreen"},
+        {"photo comments / photo item", [this] { return OpenPhotoComments(); },
+         [this] { TapShown(FindAnywhere(CPhotoCommentsScreen::ID_HEADER_BUTTON)); }, u"CPhotoItemScreen"},
+        {"photo comments / delete mode", [this] { return OpenPhotoComments(); },
+         [this] {
+             CPage* comments = TopPage();
+             TapTab(CPhotoCommentsScreen::ID_TAB_BAR, 3);
+             auto* menu = dynamic_cast<CPopupMenu*>(TopPage());
+             ASSERT_NE(menu, nullptr);
+             // Its first entry, "댓글 삭제".
+             Tap(FindWithin(menu, [](CControl* control) { return control->m_id == kFirstPopupRowId; }));
+             Pump();
+             ExpectAnotherOnTop(comments, u"CPhotoCommentsScreen");
+         },
+         u"CPhotoCommentsScreen"},
+        {"friends' updates / photo item", [this] { return OpenUpdatesWithAPhoto(); },
+         [this] {
+             TapShown(FindPhotoUpdate());
+             ASSERT_TRUE(WaitForRequests());
+         },
+         u"CPhotoItemScreen"},
+        {"home page / photo by id",
+         [this] {
+             return OpenUnder(kMinji, NewScreen(SHomeOpening{.kind = EHomeKind::ById, .ownerId = u"junho"}));
+         },
+         [this] {
+             // The photo story's first picture: its access asked for, then the photo opened.
+             CControl* story = FindAnywhere(CHomeScreen::kStoryPanelId);
+             ASSERT_NE(story, nullptr);
+             TapShown(FindWithin(story, [](CControl* control) { return control->m_id == 1; }));
+             ASSERT_TRUE(WaitForRequests());
+         },
+         u"CPhotoItemScreen"},
         {"diary item / comment input", [this] { return OpenDiaryItem(); }, [this] { TapTitleRight(); },
          u"CTextInputScreen"},
         {"blog guestbook / write input", [this] { return OpenBlogGuestbook(); }, [this] { TapTitleRight(); },
