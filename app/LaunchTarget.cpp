@@ -8,7 +8,6 @@
 #include "screens/home/login/StartScreen.h"
 #include "screens/home/news/GuestbookNewsScreen.h"
 #include "screens/home/news/NewCommentsScreen.h"
-#include "screens/home/news/NotificationScreen.h"
 
 #include "shell/Application.h"
 #include "shell/DeepLink.h"
@@ -16,7 +15,6 @@
 #include "shell/NotificationLauncher.h"
 #include "shell/SettingsStore.h"
 
-#include <new>
 #include <optional>
 
 namespace {
@@ -80,11 +78,11 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::Guestbook:
         return NewScreen(LaunchedGuestbookOpening(argument));
     case ELaunchScreen::NewComments:
-        return new (std::nothrow) CNewCommentsScreen;
+        return NewScreen(SNewCommentsOpening{});
     case ELaunchScreen::GuestbookNews:
-        return new (std::nothrow) CGuestbookNewsScreen;
+        return NewScreen(SGuestbookNewsOpening{});
     case ELaunchScreen::NotificationNews:
-        return new (std::nothrow) CNotificationScreen;
+        return NewScreen(SNotificationOpening{});
     }
     return nullptr;
 }
@@ -123,7 +121,7 @@ CPage* CreateLaunchScreen(int autoLogin, const CString& commandLine)
         return g_launchScreenFactory(autoLogin, commandLine);
     }
     InstallLaunchRoutes();
-    return new (std::nothrow) CStartScreen(autoLogin, commandLine);
+    return NewScreen(SStartOpening{.autoLogin = autoLogin, .commandLine = commandLine});
 }
 
 bool CheckNotificationLine(const CString& line)
