@@ -5,9 +5,9 @@
 // place, starts the slideshow or opens the album list. The badge opens the photo's comments, or the comment
 // entry for a photo without comments; on the member's own album the title bar deletes the photo.
 //
-// Opened with its opening, whose kind says where from (the album list, the upload screen, the home
-// page, the friends' updates, the comments) and so where its back button leads, whatever its
-// children hand back; given the text entry's CInputResult when the comment entry it opened goes
+// Opened for a kind (SPhotoItemOpening<kind>, made into the SOpenedPhotoItem it keeps), which says
+// where from (the album list, the upload screen, the home page, the friends' updates, the comments)
+// and so where its back button leads and with what, whatever its children hand back; given the text entry's CInputResult when the comment entry it opened goes
 // back; shown again by the slideshow (the photo it showed) and the comments (the photo they
 // showed), or with nothing (the viewer). It shows itself once the photo has arrived; the picture
 // comes in behind it without holding the pen.
