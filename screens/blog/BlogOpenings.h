@@ -10,6 +10,8 @@
 
 struct SBlogFolderChosen;
 struct SBlogMenuPickerResult;
+struct SBlogPhotoPost;
+struct SBlogPictureLeft;
 struct SBlogPostWritten;
 
 // The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
@@ -139,16 +141,12 @@ struct SBlogFolderOpening
 
     using TResults = SResultList<SBlogFolderChosen>;
 };
-// The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
-// index on the page), or one picture of a post (its address, the post's number and title).
-enum class EBlogPhotoViewerKind : int
+// The blog photo viewer on a photo of the blog's photo list: the list's page, menu and the photo's
+// index on the page. Its back and list buttons hand the list its page back (the list's own
+// opening, at the page the viewer ended on), its post button the photo's post (SBlogPhotoPost,
+// BlogPhotoViewerScreen.h); left after a failed call, it hands back nothing.
+struct SBlogListPhotoOpening
 {
-    ListPhoto = 62,
-    PostPicture = 65,
-};
-struct SBlogPhotoViewerOpening
-{
-    EBlogPhotoViewerKind kind = EBlogPhotoViewerKind::ListPhoto;
     CString blogId{};
     CString ownerName{};
     CString ownerHomeId{};
@@ -157,9 +155,22 @@ struct SBlogPhotoViewerOpening
     int photoIndex = 0; // on the page
     CString menuNo{};   // the photo list's "lmenuno" value
     CString menuName{}; // "0": none
-    CString postNo{};   // the post's picture
+
+    using TResults = SResultList<SBlogThumbnailOpening, SBlogPhotoPost>;
+};
+// The blog photo viewer on one picture of a post: its address, the post's number and title. Its
+// back button hands the post back as an SBlogPictureLeft, its post button as an SBlogPhotoPost
+// (BlogPhotoViewerScreen.h); left after a failed call, it hands back nothing.
+struct SBlogPostPictureOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString postNo{};
     CString postTitle{};
     CString pictureUrl{};
+
+    using TResults = SResultList<SBlogPictureLeft, SBlogPhotoPost>;
 };
 // The blog write screen of the owner's blog, with the menu the new post goes to. Posted, it hands
 // back the new post (SBlogPostWritten, BlogWriteScreen.h).

@@ -99,11 +99,7 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 // Opening.
 
 CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
-{
-    // The post of the viewer's picture: that post is shown.
-    m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
-    m_results.OnReturn<SBlogPictureLeft>([this](const SBlogPictureLeft& left) { TakeViewerPost(left); });
-}
+{}
 
 void CBlogPostScreen::OnArgs(CNavArg* argument)
 {
@@ -447,15 +443,16 @@ void CBlogPostScreen::OpenPhoto(int index)
         return;
     }
     DropPictures();
-    GetScreenManager()->OpenScreen(
-        NewScreen(SBlogPhotoViewerOpening{.kind = EBlogPhotoViewerKind::PostPicture,
-                                          .blogId = m_ownerId,
-                                          .ownerName = m_ownerName,
-                                          .ownerHomeId = m_ownerHomeId,
-                                          .postNo = m_postNo,
-                                          .postTitle = m_postRequest.GetPost().title,
-                                          .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]}),
-        nullptr);
+    // The post of the viewer's picture, left or from its post button: that post is shown.
+    m_results.OpenForResult(
+        SBlogPostPictureOpening{.blogId = m_ownerId,
+                                .ownerName = m_ownerName,
+                                .ownerHomeId = m_ownerHomeId,
+                                .postNo = m_postNo,
+                                .postTitle = m_postRequest.GetPost().title,
+                                .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]},
+        [this](const SBlogPictureLeft& left) { TakeViewerPost(left); },
+        [this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
 }
 
 void CBlogPostScreen::AskDelete()

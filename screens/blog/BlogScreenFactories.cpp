@@ -3,6 +3,7 @@
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogOpenings.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/common/ScreenFactory.h"
 
 void RegisterBlogScreens()
@@ -16,7 +17,8 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogProfileScreen);
     RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();
     RegisterScreen(&CreateBlogFolderScreen);
-    RegisterScreen(&CreateBlogPhotoViewerScreen);
+    RegisterScreen<SBlogListPhotoOpening, CBlogPhotoViewerScreen>();
+    RegisterScreen<SBlogPostPictureOpening, CBlogPhotoViewerScreen>();
     RegisterScreen<SBlogWriteOpening>(
         [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
     RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {

@@ -16,6 +16,7 @@
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
 #include "screens/blog/BlogOpenings.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
@@ -39,9 +40,12 @@
 #include "ui/StickerGrid.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
+#include "ui/ViewerBar.h"
 #include "ui/WebImageCell.h"
 #include "ui/WebImageGrid.h"
 #include "ui/harness/PhotoFolder.h"
+
+#include "service/api/RequestManager.h"
 
 #include "support/TestPictures.h"
 
@@ -470,6 +474,83 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
              ASSERT_NE(bar, nullptr);
              Tap(FindWithin(
                  bar, [](CControl* control) { return control->m_id == CSlideshowBottomBar::kSelectId; }));
+             ASSERT_TRUE(WaitForRequests());
+             Pump();
+         }},
+        // The blog photo viewer has no title bar: its top bar's back button hands the photo list
+        // its page, and a post its picture's post, which each shows again. Its photo follows its
+        // page, and the post's picture comes in after the post, on the clock, which stands still
+        // while a call runs.
+        {"blog thumbnails / photo viewer",
+         [this] { return OpenBlogThumbnails(); },
+         [this] {
+             auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CBlogThumbnailScreen::ID_GRID));
+             ASSERT_NE(grid, nullptr);
+             TapShown(grid->GetCell(0));
+             ASSERT_TRUE(WaitFor([this] {
+                 if (!CRequestManager::GetInstance()->IsBusy()) {
+                     AdvanceClock(50);
+                 }
+                 auto* viewer = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
+                 return Manager().IsIdle() && viewer != nullptr && viewer->GetPhoto() != nullptr;
+             })) << "on top: "
+                 << TopPageName();
+         },
+         u"CBlogPhotoViewerScreen",
+         {},
+         [this] {
+             auto* viewer = dynamic_cast<CContainer*>(TopPage());
+             ASSERT_NE(viewer, nullptr);
+             auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
+             ASSERT_NE(bar, nullptr);
+             Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
+             ASSERT_TRUE(WaitForRequests());
+             Pump();
+         }},
+        {"blog post / photo viewer",
+         [this] {
+             // 박서연's one post of her menu 6, with one picture.
+             OpenBlogPostList(u"aseoyeon", u"6");
+             CControl* row = FindWithin(TopPage(), [](CControl* control) {
+                 return dynamic_cast<CBlogPostTextRow*>(control) != nullptr;
+             });
+             EXPECT_NE(row, nullptr);
+             if (row == nullptr) {
+                 return static_cast<CPage*>(nullptr);
+             }
+             TapShown(FindWithin(
+                 row, [](CControl* control) { return control->m_id == CBlogPostTextRow::kTitleButtonId; }));
+             EXPECT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+             return TopPage();
+         },
+         [this] {
+             const auto picture = [this] {
+                 auto* body = FindWithin(TopPage(), [](CControl* control) {
+                     return dynamic_cast<CScrollView*>(control) != nullptr;
+                 });
+                 return body == nullptr ? nullptr : FindWithin(body, [](CControl* control) {
+                     return control->m_id == CBlogPostScreen::ID_FIRST_PICTURE;
+                 });
+             };
+             ASSERT_TRUE(WaitFor([this, &picture] {
+                 if (!CRequestManager::GetInstance()->IsBusy()) {
+                     AdvanceClock(50);
+                 }
+                 auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
+                 return Manager().IsIdle() && post != nullptr && !post->HasPicturesToCome() &&
+                        picture() != nullptr;
+             })) << "on top: "
+                 << TopPageName();
+             TapShown(picture());
+         },
+         u"CBlogPhotoViewerScreen",
+         {},
+         [this] {
+             auto* viewer = dynamic_cast<CContainer*>(TopPage());
+             ASSERT_NE(viewer, nullptr);
+             auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
+             ASSERT_NE(bar, nullptr);
+             Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
              ASSERT_TRUE(WaitForRequests());
              Pump();
          }},
