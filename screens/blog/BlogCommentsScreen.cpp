@@ -63,6 +63,13 @@ constexpr const char16_t* kMissingIdsText = u"블로그 댓글 보기 화면 이
 constexpr const char16_t* kWrongKindText = u"fromID값이 명확하지 않습니다.";
 constexpr const char16_t* kWrongKindTitle = u"경고";
 
+// The delete mode shows a page of the list, whatever kind its opener gave.
+SBlogCommentsOpening AsPageOpening(SBlogCommentsOpening page)
+{
+    page.kind = EBlogCommentsKind::Page;
+    return page;
+}
+
 } // namespace
 
 // The comments are those of a blog's post: whether the blog is the member's own is told by the
@@ -81,13 +88,12 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsOpening opening)
     : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+{}
+
+CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsDeleteOpening opening)
+    : CBlogCommentsScreen(AsPageOpening(std::move(opening.page)))
 {
-    m_results.OnReturn<SBlogCommentsReturn>([this](const SBlogCommentsReturn& back) {
-        // Back from the delete mode: the page as the service has it now.
-        m_body.SetPage(back.page);
-        m_body.SetDeleteMode(false);
-        RequestList();
-    });
+    m_opensDeleteMode = true;
 }
 
 void CBlogCommentsScreen::Release()
@@ -136,7 +142,7 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
         m_body.SetDeleteMode(false);
         break;
     case EBlogCommentsKind::Page:
-        m_body.SetDeleteMode(opening.deleteMode);
+        m_body.SetDeleteMode(m_opensDeleteMode);
         break;
     default:
         // Nothing is asked for; the opening ends with the warning.
@@ -387,7 +393,7 @@ void CBlogCommentsScreen::OpenWriterOf(int row)
     }
 }
 
-SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
+SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening() const
 {
     return SBlogCommentsOpening{.kind = EBlogCommentsKind::Page,
                                 .ownerId = m_ownerId,
@@ -396,8 +402,7 @@ SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
                                 .postNo = m_postNo,
                                 .postTitle = m_postTitle,
                                 .summary = m_summary,
-                                .page = m_body.GetPage(),
-                                .deleteMode = deleteMode};
+                                .page = m_body.GetPage()};
 }
 
 void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
@@ -406,7 +411,10 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
         return;
     }
     m_body.SetPage(choice.page + 1);
-    GetScreenManager()->ReplaceTopScreen(NewScreen(MakePageOpening(IsDeleteMode())), nullptr);
+    // The delete mode's next page is the delete mode too: it goes back to the list under it.
+    CPage* page = IsDeleteMode() ? NewScreen(SBlogCommentsDeleteOpening{.page = MakePageOpening()})
+                                 : NewScreen(MakePageOpening());
+    GetScreenManager()->ReplaceTopScreen(page, nullptr);
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
@@ -448,7 +456,13 @@ void CBlogCommentsScreen::OpenOwnerContact()
 
 void CBlogCommentsScreen::OpenDeleteMode()
 {
-    GetScreenManager()->OpenScreen(NewScreen(MakePageOpening(true)), nullptr);
+    m_results.OpenForResult(SBlogCommentsDeleteOpening{.page = MakePageOpening()},
+                            [this](const SBlogCommentsReturn& back) {
+                                // Back from the delete mode: the page as the service has it now.
+                                m_body.SetPage(back.page);
+                                m_body.SetDeleteMode(false);
+                                RequestList();
+                            });
 }
 
 bool CBlogCommentsScreen::SendCommentDeletion(int index)

@@ -6,9 +6,10 @@
 // the member may delete carry check boxes, and which hands the normal one an SBlogCommentsReturn
 // when it closes.
 //
-// Opened naming the blog and the post (by the blog home, a post, a post list, and by itself for
-// another page or the delete mode); opened from the blog home, it hands the blog home its blog
-// back (an SBlogHomeOpening) when the member goes back. Every answer is handled on the UI thread;
+// Opened naming the blog and the post (SBlogCommentsOpening: by the blog home, a post, a post list,
+// and by itself for another page), or as the delete mode (SBlogCommentsDeleteOpening, by the list
+// for its result); opened from the blog home, it hands the blog home its blog back (an
+// SBlogHomeOpening) when the member goes back. Every answer is handled on the UI thread;
 // the page is built in BlogCommentsScreenPage.cpp.
 #pragma once
 
@@ -69,6 +70,8 @@ public:
 
     // The opening's reply permission gives every comment row a reply button.
     explicit CBlogCommentsScreen(SBlogCommentsOpening opening);
+    // The delete mode, over the list that opened it.
+    explicit CBlogCommentsScreen(SBlogCommentsDeleteOpening opening);
     ~CBlogCommentsScreen() override = default;
 
     void Release() override;
@@ -145,8 +148,9 @@ private:
 
     // Deleting.
     void ReturnFromDeleteMode();
-    // The opening of another instance of the screen: another page, or the delete mode.
-    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
+    // The opening of another instance of the screen at the page shown: another page, or the
+    // delete mode's.
+    SBlogCommentsOpening MakePageOpening() const;
 
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
@@ -169,7 +173,8 @@ private:
     CString m_postTitle;
     CString m_summary;
 
-    bool m_closed = false; // the comments answered that the menu is not in use
+    bool m_closed = false;          // the comments answered that the menu is not in use
+    bool m_opensDeleteMode = false; // opened as the delete mode (SBlogCommentsDeleteOpening)
 
     CScreenReturn<SBlogCommentsReturn> m_return;      // the delete mode's, to the list below it
     CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // back to the blog home that opened it

@@ -8,6 +8,7 @@
 
 #include "platform/CString.h"
 
+struct SBlogCommentsReturn;
 struct SBlogFolderChosen;
 struct SBlogMenuPickerResult;
 struct SBlogPhotoPost;
@@ -75,8 +76,8 @@ struct SBlogPostListOpening
 };
 // The blog comments of a post: from the blog home, a post list's post, a post's comment reply
 // notice, a post or a post list after a comment was written, a post that goes back plainly; and
-// another page of them, or their delete mode, opened by the comments themselves. Any other kind
-// is refused with a warning.
+// another page of them, opened by the comments themselves (their delete mode has an opening of
+// its own, SBlogCommentsDeleteOpening). Any other kind is refused with a warning.
 enum class EBlogCommentsKind : int
 {
     FromBlog = 54,
@@ -98,6 +99,9 @@ inline EBlogReplyPermission ReplyPermissionOf(int serviceValue)
 {
     return serviceValue != 0 ? EBlogReplyPermission::Allowed : EBlogReplyPermission::None;
 }
+// Going back, the comments hand back nothing, but for kind FromBlog, which hands the screen below
+// them the blog home's opening (told it comes from the comments); from a comment reply notice they
+// open the member's home instead.
 struct SBlogCommentsOpening
 {
     EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
@@ -108,8 +112,18 @@ struct SBlogCommentsOpening
     CString postTitle{};
     CString summary{}; // of the post, for the header
     int page = 1;
-    bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
     EBlogReplyPermission replyPermission = EBlogReplyPermission::None;
+};
+// The delete mode of the blog comments, opened by the comment list over itself: the list's page
+// (of kind Page, which the delete mode keeps whatever it is given) with a check box on each row the
+// member may delete. Closed, it hands the list the page to show again (SBlogCommentsReturn,
+// BlogCommentsReturn.h); the first page emptied, it goes back past the list, and with nothing left
+// to show it goes back with nothing.
+struct SBlogCommentsDeleteOpening
+{
+    SBlogCommentsOpening page;
+
+    using TResults = SResultList<SBlogCommentsReturn>;
 };
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
 // ordinary one.

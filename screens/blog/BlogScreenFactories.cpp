@@ -1,5 +1,6 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogOpenings.h"
@@ -13,6 +14,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogGuestbookScreen);
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
+    RegisterScreen<SBlogCommentsDeleteOpening, CBlogCommentsScreen>();
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
     RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();

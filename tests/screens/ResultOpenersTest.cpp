@@ -15,6 +15,7 @@
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
+#include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
@@ -554,6 +555,48 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
              ASSERT_TRUE(WaitForRequests());
              Pump();
          }},
+        // The comments of 이준호's brunch, where 김민지 has a comment of her own to delete: the
+        // delete mode, another comments screen, comes from the options menu, and its back button
+        // hands the list its page.
+        {"blog comments / delete mode",
+         [this] {
+             OpenBlogPostList(u"ajunho", u"3");
+             // The post's frame: its title over its row.
+             CControl* frame = FindWithin(TopPage(), [](CControl* control) {
+                 return control->m_id >= CBlogPostListScreen::ID_FIRST_ROW &&
+                        FindWithin(control, [](CControl* inside) {
+                            return GetControlText(inside) == u"성수동 브런치 카페";
+                        }) != nullptr;
+             });
+             CControl* row = FindWithin(frame, [](CControl* control) {
+                 return dynamic_cast<CBlogPostTextRow*>(control) != nullptr;
+             });
+             EXPECT_NE(row, nullptr) << "no row of the brunch";
+             if (row == nullptr) {
+                 return static_cast<CPage*>(nullptr);
+             }
+             TapShown(FindWithin(
+                 row, [](CControl* control) { return control->m_id == CBlogPostTextRow::kBadgeId; }));
+             EXPECT_TRUE(WaitForRequests());
+             EXPECT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+             return TopPage();
+         },
+         [this] {
+             CPage* list = TopPage();
+             TapTab(CBlogCommentsScreen::ID_TAB_BAR, 3);
+             ASSERT_TRUE(WaitForRequests());
+             CControl* entry = FindWithin(
+                 TopPage(), [](CControl* control) { return GetControlText(control) == u"  댓글 삭제"; });
+             ASSERT_NE(entry, nullptr) << "on top: " << TopPageName();
+             Tap(entry);
+             ASSERT_TRUE(WaitFor([this, list] {
+                 auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+                 return Manager().IsIdle() && comments != nullptr && comments != list &&
+                        comments->IsDeleteMode();
+             })) << "on top: "
+                 << TopPageName();
+         },
+         u"CBlogCommentsScreen"},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);

@@ -43,7 +43,7 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillComments(number, title, kind, page, permission);
-        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
+        Manager().OpenScreen(NewComments(), nullptr);
         EXPECT_TRUE(WaitForRequests());
         m_postNo = number;
         return Comments();
@@ -59,9 +59,15 @@ protected:
                                           .postTitle = title,
                                           .summary = u"  요약 글  ",
                                           .page = page,
-                                          // For kind Page: the delete mode, as no page given asks.
-                                          .deleteMode = true,
                                           .replyPermission = permission};
+    }
+    // The comments of the last opening; for kind Page, the delete mode, as no page given asks.
+    CBlogCommentsScreen* NewComments() const
+    {
+        if (m_comments.kind == EBlogCommentsKind::Page) {
+            return new CBlogCommentsScreen(SBlogCommentsDeleteOpening{.page = m_comments});
+        }
+        return new CBlogCommentsScreen(m_comments);
     }
     CBlogCommentsScreen* Comments() { return dynamic_cast<CBlogCommentsScreen*>(TopPage()); }
 
