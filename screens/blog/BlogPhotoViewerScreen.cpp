@@ -150,15 +150,15 @@ void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogListPhotoOpening& photo)
     m_menuName = photo.menuName == u"0" ? CString() : photo.menuName;
 }
 
-void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPostPictureOpening& picture)
+void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPostPictureOpening& photo)
 {
     m_kind = EBlogPhotoViewerKind::PostPicture;
-    m_ownerId = picture.blogId;
-    m_pictureUrl = picture.pictureUrl;
-    m_postTitle = picture.postTitle;
-    m_ownerName = picture.ownerName;
-    m_ownerHomeId = picture.ownerHomeId;
-    m_postNo = picture.postNo;
+    m_ownerId = photo.blogId;
+    m_pictureUrl = photo.pictureUrl;
+    m_postTitle = photo.postTitle;
+    m_ownerName = photo.ownerName;
+    m_ownerHomeId = photo.ownerHomeId;
+    m_postNo = photo.postNo;
     m_haveList = false;
 }
 

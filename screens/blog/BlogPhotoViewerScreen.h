@@ -137,7 +137,7 @@ public:
 
 private:
     void TakeListPhoto(const SBlogListPhotoOpening& photo);
-    void TakePostPicture(const SBlogPostPictureOpening& picture);
+    void TakePostPicture(const SBlogPostPictureOpening& photo);
     void RequestPage();
     void RequestPhoto();
     // The list answer's photo at the index, null when the answer carries none there.

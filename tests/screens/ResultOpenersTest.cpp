@@ -333,6 +333,53 @@ protected:
         EXPECT_EQ(opener->m_inputBlocked, 0);
     }
 
+    // Moves the clock on, but while a call runs (its time limit is the device's), until nothing is
+    // pending and the condition holds.
+    void RunClockUntil(const std::function<bool()>& condition)
+    {
+        ASSERT_TRUE(WaitFor([this, &condition] {
+            if (!CRequestManager::GetInstance()->IsBusy()) {
+                AdvanceClock(50);
+            }
+            return Manager().IsIdle() && condition();
+        })) << "on top: "
+            << TopPageName();
+    }
+    // The part of the first post row within the control tapped (the post's title, its badge), and
+    // the screen it opens, settled on top.
+    CPage* TapPostRow(CControl* within, int part, const char16_t* screenClass)
+    {
+        CControl* row = FindWithin(
+            within, [](CControl* control) { return dynamic_cast<CBlogPostTextRow*>(control) != nullptr; });
+        EXPECT_NE(row, nullptr) << "no post row";
+        if (row == nullptr) {
+            return nullptr;
+        }
+        TapShown(FindWithin(row, [part](CControl* control) { return control->m_id == part; }));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(screenClass));
+        return TopPage();
+    }
+    // The blog photo viewer on top with its photo, which follows its page or the post's picture.
+    void WaitForBlogPhoto()
+    {
+        RunClockUntil([this] {
+            auto* viewer = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
+            return viewer != nullptr && viewer->GetPhoto() != nullptr;
+        });
+    }
+    // The blog photo viewer left with the back button of its top bar.
+    void LeaveBlogPhoto()
+    {
+        auto* viewer = dynamic_cast<CContainer*>(TopPage());
+        ASSERT_NE(viewer, nullptr);
+        auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
+        ASSERT_NE(bar, nullptr);
+        Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
+        ASSERT_TRUE(WaitForRequests());
+        Pump();
+    }
+
     CImage m_decoratedPhoto; // the decoration screen's caller's photo
 };
 
@@ -479,82 +526,43 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
              Pump();
          }},
         // The blog photo viewer has no title bar: its top bar's back button hands the photo list
-        // its page, and a post its picture's post, which each shows again. Its photo follows its
-        // page, and the post's picture comes in after the post, on the clock, which stands still
-        // while a call runs.
+        // its page, and a post its picture's post, which each shows again.
         {"blog thumbnails / photo viewer",
          [this] { return OpenBlogThumbnails(); },
          [this] {
              auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CBlogThumbnailScreen::ID_GRID));
              ASSERT_NE(grid, nullptr);
              TapShown(grid->GetCell(0));
-             ASSERT_TRUE(WaitFor([this] {
-                 if (!CRequestManager::GetInstance()->IsBusy()) {
-                     AdvanceClock(50);
-                 }
-                 auto* viewer = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
-                 return Manager().IsIdle() && viewer != nullptr && viewer->GetPhoto() != nullptr;
-             })) << "on top: "
-                 << TopPageName();
+             WaitForBlogPhoto();
          },
          u"CBlogPhotoViewerScreen",
          {},
-         [this] {
-             auto* viewer = dynamic_cast<CContainer*>(TopPage());
-             ASSERT_NE(viewer, nullptr);
-             auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
-             ASSERT_NE(bar, nullptr);
-             Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
-             ASSERT_TRUE(WaitForRequests());
-             Pump();
-         }},
+         [this] { LeaveBlogPhoto(); }},
         {"blog post / photo viewer",
          [this] {
              // 박서연's one post of her menu 6, with one picture.
              OpenBlogPostList(u"aseoyeon", u"6");
-             CControl* row = FindWithin(TopPage(), [](CControl* control) {
-                 return dynamic_cast<CBlogPostTextRow*>(control) != nullptr;
-             });
-             EXPECT_NE(row, nullptr);
-             if (row == nullptr) {
-                 return static_cast<CPage*>(nullptr);
-             }
-             TapShown(FindWithin(
-                 row, [](CControl* control) { return control->m_id == CBlogPostTextRow::kTitleButtonId; }));
-             EXPECT_TRUE(WaitForScreen(u"CBlogPostScreen"));
-             return TopPage();
+             return TapPostRow(TopPage(), CBlogPostTextRow::kTitleButtonId, u"CBlogPostScreen");
          },
          [this] {
+             // The picture comes into the post's body after the post.
              const auto picture = [this] {
-                 auto* body = FindWithin(TopPage(), [](CControl* control) {
-                     return dynamic_cast<CScrollView*>(control) != nullptr;
-                 });
-                 return body == nullptr ? nullptr : FindWithin(body, [](CControl* control) {
-                     return control->m_id == CBlogPostScreen::ID_FIRST_PICTURE;
-                 });
+                 return FindWithin(
+                     FindWithin(
+                         TopPage(),
+                         [](CControl* control) { return dynamic_cast<CScrollView*>(control) != nullptr; }),
+                     [](CControl* control) { return control->m_id == CBlogPostScreen::ID_FIRST_PICTURE; });
              };
-             ASSERT_TRUE(WaitFor([this, &picture] {
-                 if (!CRequestManager::GetInstance()->IsBusy()) {
-                     AdvanceClock(50);
-                 }
+             RunClockUntil([this, &picture] {
                  auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
-                 return Manager().IsIdle() && post != nullptr && !post->HasPicturesToCome() &&
-                        picture() != nullptr;
-             })) << "on top: "
-                 << TopPageName();
+                 return post != nullptr && !post->HasPicturesToCome() && picture() != nullptr;
+             });
              TapShown(picture());
+             WaitForBlogPhoto();
          },
          u"CBlogPhotoViewerScreen",
          {},
-         [this] {
-             auto* viewer = dynamic_cast<CContainer*>(TopPage());
-             ASSERT_NE(viewer, nullptr);
-             auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
-             ASSERT_NE(bar, nullptr);
-             Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
-             ASSERT_TRUE(WaitForRequests());
-             Pump();
-         }},
+         [this] { LeaveBlogPhoto(); }},
         // The comments of 이준호's brunch, where 김민지 has a comment of her own to delete: the
         // delete mode, another comments screen, comes from the options menu, and its back button
         // hands the list its page.
@@ -568,18 +576,7 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
                             return GetControlText(inside) == u"성수동 브런치 카페";
                         }) != nullptr;
              });
-             CControl* row = FindWithin(frame, [](CControl* control) {
-                 return dynamic_cast<CBlogPostTextRow*>(control) != nullptr;
-             });
-             EXPECT_NE(row, nullptr) << "no row of the brunch";
-             if (row == nullptr) {
-                 return static_cast<CPage*>(nullptr);
-             }
-             TapShown(FindWithin(
-                 row, [](CControl* control) { return control->m_id == CBlogPostTextRow::kBadgeId; }));
-             EXPECT_TRUE(WaitForRequests());
-             EXPECT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
-             return TopPage();
+             return TapPostRow(frame, CBlogPostTextRow::kBadgeId, u"CBlogCommentsScreen");
          },
          [this] {
              CPage* list = TopPage();
