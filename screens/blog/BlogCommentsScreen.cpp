@@ -63,11 +63,11 @@ constexpr const char16_t* kMissingIdsText = u"블로그 댓글 보기 화면 이
 constexpr const char16_t* kWrongKindText = u"fromID값이 명확하지 않습니다.";
 constexpr const char16_t* kWrongKindTitle = u"경고";
 
-// The delete mode shows a page of the list, whatever kind its opener gave.
-SBlogCommentsOpening AsPageOpening(SBlogCommentsOpening page)
+// The comments with the kind their opening's type stands for, whatever kind the opener gave.
+SBlogCommentsOpening WithKind(SBlogCommentsOpening comments, EBlogCommentsKind kind)
 {
-    page.kind = EBlogCommentsKind::Page;
-    return page;
+    comments.kind = kind;
+    return comments;
 }
 
 } // namespace
@@ -91,9 +91,15 @@ CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsOpening opening)
 {}
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsDeleteOpening opening)
-    : CBlogCommentsScreen(AsPageOpening(std::move(opening.page)))
+    : CBlogCommentsScreen(WithKind(std::move(opening.page), EBlogCommentsKind::Page))
 {
-    m_opensDeleteMode = true;
+    m_openedWith = EOpenedWith::DeleteMode;
+}
+
+CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening)
+    : CBlogCommentsScreen(WithKind(std::move(opening.comments), EBlogCommentsKind::FromBlog))
+{
+    m_openedWith = EOpenedWith::BlogHome;
 }
 
 void CBlogCommentsScreen::Release()
@@ -135,6 +141,12 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
     m_ownerHomeId = opening.ownerHomeId;
     switch (opening.kind) {
     case EBlogCommentsKind::FromBlog:
+        if (m_openedWith != EOpenedWith::BlogHome) {
+            // Its back hands the blog home its opening: only the opening that names it opens it.
+            return RefuseKind();
+        }
+        m_body.SetDeleteMode(false);
+        break;
     case EBlogCommentsKind::FromPostList:
     case EBlogCommentsKind::CommentReply:
     case EBlogCommentsKind::FromPost:
@@ -142,18 +154,23 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
         m_body.SetDeleteMode(false);
         break;
     case EBlogCommentsKind::Page:
-        m_body.SetDeleteMode(m_opensDeleteMode);
+        m_body.SetDeleteMode(m_openedWith == EOpenedWith::DeleteMode);
         break;
     default:
-        // Nothing is asked for; the opening ends with the warning.
-        m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
-        return false;
+        return RefuseKind();
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
         m_box.Show({kMissingIdsText}, EBoxButtons::Ok);
         return false;
     }
     return true;
+}
+
+bool CBlogCommentsScreen::RefuseKind()
+{
+    // Nothing is asked for; the opening ends with the warning.
+    m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
+    return false;
 }
 
 void CBlogCommentsScreen::AwaitInput()

@@ -7,9 +7,10 @@
 // when it closes.
 //
 // Opened naming the blog and the post (SBlogCommentsOpening: by the blog home, a post, a post list,
-// and by itself for another page), or as the delete mode (SBlogCommentsDeleteOpening, by the list
-// for its result); opened from the blog home, it hands the blog home its blog back (an
-// SBlogHomeOpening) when the member goes back. Every answer is handled on the UI thread;
+// and by itself for another page), as the delete mode (SBlogCommentsDeleteOpening, by the list for
+// its result), or for the blog home (SBlogCommentsFromBlogOpening, by the blog home for its result
+// and by a post's comment notice), when it hands the screen below it the blog home's opening (an
+// SBlogHomeOpening) as the member goes back. Every answer is handled on the UI thread;
 // the page is built in BlogCommentsScreenPage.cpp.
 #pragma once
 
@@ -72,6 +73,8 @@ public:
     explicit CBlogCommentsScreen(SBlogCommentsOpening opening);
     // The delete mode, over the list that opened it.
     explicit CBlogCommentsScreen(SBlogCommentsDeleteOpening opening);
+    // The comments of a post of the blog home, which are handed its opening back.
+    explicit CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening);
     ~CBlogCommentsScreen() override = default;
 
     void Release() override;
@@ -116,6 +119,8 @@ private:
 
     // Opening.
     bool TakePost(const SBlogCommentsOpening& opening);
+    // A kind the opening does not open: the warning; false.
+    bool RefuseKind();
     void AwaitInput();
     void LeaveEmpty();
 
@@ -173,8 +178,15 @@ private:
     CString m_postTitle;
     CString m_summary;
 
-    bool m_closed = false;          // the comments answered that the menu is not in use
-    bool m_opensDeleteMode = false; // opened as the delete mode (SBlogCommentsDeleteOpening)
+    bool m_closed = false; // the comments answered that the menu is not in use
+    // The opening the screen was made with.
+    enum class EOpenedWith
+    {
+        Comments,   // SBlogCommentsOpening
+        DeleteMode, // SBlogCommentsDeleteOpening
+        BlogHome,   // SBlogCommentsFromBlogOpening
+    };
+    EOpenedWith m_openedWith = EOpenedWith::Comments;
 
     CScreenReturn<SBlogCommentsReturn> m_return;      // the delete mode's, to the list below it
     CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // back to the blog home that opened it

@@ -76,8 +76,8 @@ struct SBlogPostListOpening
 };
 // The blog comments of a post: from the blog home, a post list's post, a post's comment reply
 // notice, a post or a post list after a comment was written, a post that goes back plainly; and
-// another page of them, opened by the comments themselves (their delete mode has an opening of
-// its own, SBlogCommentsDeleteOpening). Any other kind is refused with a warning.
+// another page of them, opened by the comments themselves (the blog home's and their delete mode
+// have openings of their own). Any other kind is refused with a warning.
 enum class EBlogCommentsKind : int
 {
     FromBlog = 54,
@@ -99,9 +99,9 @@ inline EBlogReplyPermission ReplyPermissionOf(int serviceValue)
 {
     return serviceValue != 0 ? EBlogReplyPermission::Allowed : EBlogReplyPermission::None;
 }
-// Going back, the comments hand back nothing, but for kind FromBlog, which hands the screen below
-// them the blog home's opening (told it comes from the comments); from a comment reply notice they
-// open the member's home instead.
+// Going back, the comments hand back nothing (from a comment reply notice they open the member's
+// home instead). Kind FromBlog is opened only through SBlogCommentsFromBlogOpening, which names
+// what it hands back; given here, it is refused as any other kind.
 struct SBlogCommentsOpening
 {
     EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
@@ -113,6 +113,15 @@ struct SBlogCommentsOpening
     CString summary{}; // of the post, for the header
     int page = 1;
     EBlogReplyPermission replyPermission = EBlogReplyPermission::None;
+};
+// The blog comments of a post of the blog home (shown as kind FromBlog whatever kind they are
+// given), also those of a post's comment notice: going back, they hand the screen below them the
+// blog home's opening, told it comes from the comments.
+struct SBlogCommentsFromBlogOpening
+{
+    SBlogCommentsOpening comments;
+
+    using TResults = SResultList<SBlogHomeOpening>;
 };
 // The delete mode of the blog comments, opened by the comment list over itself: the list's page
 // (of kind Page, which the delete mode keeps whatever it is given) with a check box on each row the

@@ -268,9 +268,8 @@ void CBlogPostScreen::OpenCommentsOnly()
 {
     // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
-    SBlogCommentsOpening opening{.kind = m_openingKind == EBlogPostKind::FromCommentReply
-                                             ? EBlogCommentsKind::CommentReply
-                                             : EBlogCommentsKind::FromBlog,
+    const bool reply = m_openingKind == EBlogPostKind::FromCommentReply;
+    SBlogCommentsOpening opening{.kind = EBlogCommentsKind::CommentReply,
                                  .ownerId = m_ownerId,
                                  .ownerName = m_ownerName,
                                  .ownerHomeId = m_ownerHomeId,
@@ -279,7 +278,11 @@ void CBlogPostScreen::OpenCommentsOnly()
     opening.postNo.Format(u"%d", post.post_seq);
     opening.replyPermission = ReplyPermissionOf(post.comment_auth);
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
+    // Those of a comment notice go back as the blog home's do, to the screen below.
+    GetScreenManager()->OpenScreen(
+        reply ? NewScreen(std::move(opening))
+              : NewScreen(SBlogCommentsFromBlogOpening{.comments = std::move(opening)}),
+        nullptr);
 }
 
 // The post shows at once and its pictures follow it. Waiting for all of them first, as the post

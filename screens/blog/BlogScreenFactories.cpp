@@ -15,6 +15,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen<SBlogCommentsDeleteOpening, CBlogCommentsScreen>();
+    RegisterScreen<SBlogCommentsFromBlogOpening, CBlogCommentsScreen>();
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
     RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();

@@ -16,6 +16,7 @@
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
 #include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
@@ -36,6 +37,7 @@
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
 #include "ui/GuestbookEntryRow.h"
+#include "ui/ImageButton.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/ScrollView.h"
 #include "ui/StickerGrid.h"
@@ -592,6 +594,21 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
                         comments->IsDeleteMode();
              })) << "on top: "
                  << TopPageName();
+         },
+         u"CBlogCommentsScreen"},
+        // A recent comment of 이준호's blog home opens its post's comments after the post's call;
+        // their back button hands the blog home its blog again.
+        {"blog home / comments",
+         [this] {
+             return OpenUnder(kMinji,
+                              NewScreen(SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}));
+         },
+         [this] {
+             TapShown(FindWithin(TopPage(), [](CControl* control) {
+                 return control->m_id == CBlogHomeScreen::ID_FIRST_COMMENT_ROW &&
+                        dynamic_cast<CImageButton*>(control) != nullptr;
+             }));
+             ASSERT_TRUE(WaitForRequests());
          },
          u"CBlogCommentsScreen"},
     };

@@ -61,13 +61,18 @@ protected:
                                           .page = page,
                                           .replyPermission = permission};
     }
-    // The comments of the last opening; for kind Page, the delete mode, as no page given asks.
+    // The comments of the last opening, through the opening of its kind: for kind Page, the
+    // delete mode, as no page given asks; for kind FromBlog, the blog home's.
     CBlogCommentsScreen* NewComments() const
     {
-        if (m_comments.kind == EBlogCommentsKind::Page) {
+        switch (m_comments.kind) {
+        case EBlogCommentsKind::Page:
             return new CBlogCommentsScreen(SBlogCommentsDeleteOpening{.page = m_comments});
+        case EBlogCommentsKind::FromBlog:
+            return new CBlogCommentsScreen(SBlogCommentsFromBlogOpening{.comments = m_comments});
+        default:
+            return new CBlogCommentsScreen(m_comments);
         }
-        return new CBlogCommentsScreen(m_comments);
     }
     CBlogCommentsScreen* Comments() { return dynamic_cast<CBlogCommentsScreen*>(TopPage()); }
 
