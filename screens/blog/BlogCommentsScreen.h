@@ -73,7 +73,7 @@ public:
     explicit CBlogCommentsScreen(SBlogCommentsOpening opening);
     // The delete mode, over the list that opened it.
     explicit CBlogCommentsScreen(SBlogCommentsDeleteOpening opening);
-    // The comments of a post of the blog home, which are handed its opening back.
+    // The comments of a post of the blog home, which hand the blog home its opening back.
     explicit CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening);
     ~CBlogCommentsScreen() override = default;
 
