@@ -63,6 +63,13 @@ constexpr const char16_t* kMissingIdsText = u"블로그 댓글 보기 화면 이
 constexpr const char16_t* kWrongKindText = u"fromID값이 명확하지 않습니다.";
 constexpr const char16_t* kWrongKindTitle = u"경고";
 
+// The comments with the kind their opening's type stands for, whatever kind the opener gave.
+SBlogCommentsOpening WithKind(SBlogCommentsOpening comments, EBlogCommentsKind kind)
+{
+    comments.kind = kind;
+    return comments;
+}
+
 } // namespace
 
 // The comments are those of a blog's post: whether the blog is the member's own is told by the
@@ -81,13 +88,18 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsOpening opening)
     : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+{}
+
+CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsDeleteOpening opening)
+    : CBlogCommentsScreen(WithKind(std::move(opening.page), EBlogCommentsKind::Page))
 {
-    m_results.OnReturn<SBlogCommentsReturn>([this](const SBlogCommentsReturn& back) {
-        // Back from the delete mode: the page as the service has it now.
-        m_body.SetPage(back.page);
-        m_body.SetDeleteMode(false);
-        RequestList();
-    });
+    m_openedWith = EOpenedWith::DeleteMode;
+}
+
+CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening)
+    : CBlogCommentsScreen(WithKind(std::move(opening.comments), EBlogCommentsKind::FromBlog))
+{
+    m_openedWith = EOpenedWith::BlogHome;
 }
 
 void CBlogCommentsScreen::Release()
@@ -129,6 +141,12 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
     m_ownerHomeId = opening.ownerHomeId;
     switch (opening.kind) {
     case EBlogCommentsKind::FromBlog:
+        if (m_openedWith != EOpenedWith::BlogHome) {
+            // Its back hands the blog home its opening: only the opening that names it opens it.
+            return RefuseKind();
+        }
+        m_body.SetDeleteMode(false);
+        break;
     case EBlogCommentsKind::FromPostList:
     case EBlogCommentsKind::CommentReply:
     case EBlogCommentsKind::FromPost:
@@ -136,18 +154,23 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
         m_body.SetDeleteMode(false);
         break;
     case EBlogCommentsKind::Page:
-        m_body.SetDeleteMode(opening.deleteMode);
+        m_body.SetDeleteMode(m_openedWith == EOpenedWith::DeleteMode);
         break;
     default:
-        // Nothing is asked for; the opening ends with the warning.
-        m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
-        return false;
+        return RefuseKind();
     }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
         m_box.Show({kMissingIdsText}, EBoxButtons::Ok);
         return false;
     }
     return true;
+}
+
+bool CBlogCommentsScreen::RefuseKind()
+{
+    // Nothing is asked for; the opening ends with the warning.
+    m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
+    return false;
 }
 
 void CBlogCommentsScreen::AwaitInput()
@@ -387,7 +410,7 @@ void CBlogCommentsScreen::OpenWriterOf(int row)
     }
 }
 
-SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
+SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening() const
 {
     return SBlogCommentsOpening{.kind = EBlogCommentsKind::Page,
                                 .ownerId = m_ownerId,
@@ -396,8 +419,7 @@ SBlogCommentsOpening CBlogCommentsScreen::MakePageOpening(bool deleteMode) const
                                 .postNo = m_postNo,
                                 .postTitle = m_postTitle,
                                 .summary = m_summary,
-                                .page = m_body.GetPage(),
-                                .deleteMode = deleteMode};
+                                .page = m_body.GetPage()};
 }
 
 void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
@@ -406,7 +428,10 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
         return;
     }
     m_body.SetPage(choice.page + 1);
-    GetScreenManager()->ReplaceTopScreen(NewScreen(MakePageOpening(IsDeleteMode())), nullptr);
+    // The delete mode's next page is the delete mode too: it goes back to the list under it.
+    CPage* page = IsDeleteMode() ? NewScreen(SBlogCommentsDeleteOpening{.page = MakePageOpening()})
+                                 : NewScreen(MakePageOpening());
+    GetScreenManager()->ReplaceTopScreen(page, nullptr);
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
@@ -448,7 +473,13 @@ void CBlogCommentsScreen::OpenOwnerContact()
 
 void CBlogCommentsScreen::OpenDeleteMode()
 {
-    GetScreenManager()->OpenScreen(NewScreen(MakePageOpening(true)), nullptr);
+    m_results.OpenForResult(SBlogCommentsDeleteOpening{.page = MakePageOpening()},
+                            [this](const SBlogCommentsReturn& back) {
+                                // Back from the delete mode: the page as the service has it now.
+                                m_body.SetPage(back.page);
+                                m_body.SetDeleteMode(false);
+                                RequestList();
+                            });
 }
 
 bool CBlogCommentsScreen::SendCommentDeletion(int index)

@@ -6,9 +6,11 @@
 // the member may delete carry check boxes, and which hands the normal one an SBlogCommentsReturn
 // when it closes.
 //
-// Opened naming the blog and the post (by the blog home, a post, a post list, and by itself for
-// another page or the delete mode); opened from the blog home, it hands the blog home its blog
-// back (an SBlogHomeOpening) when the member goes back. Every answer is handled on the UI thread;
+// Opened naming the blog and the post (SBlogCommentsOpening: by the blog home, a post, a post list,
+// and by itself for another page), as the delete mode (SBlogCommentsDeleteOpening, by the list for
+// its result), or for the blog home (SBlogCommentsFromBlogOpening, by the blog home for its result
+// and by a post's comment notice), when it hands the screen below it the blog home's opening (an
+// SBlogHomeOpening) as the member goes back. Every answer is handled on the UI thread;
 // the page is built in BlogCommentsScreenPage.cpp.
 #pragma once
 
@@ -69,6 +71,10 @@ public:
 
     // The opening's reply permission gives every comment row a reply button.
     explicit CBlogCommentsScreen(SBlogCommentsOpening opening);
+    // The delete mode, over the list that opened it.
+    explicit CBlogCommentsScreen(SBlogCommentsDeleteOpening opening);
+    // The comments of a post of the blog home, which hand the blog home its opening back.
+    explicit CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening);
     ~CBlogCommentsScreen() override = default;
 
     void Release() override;
@@ -113,6 +119,8 @@ private:
 
     // Opening.
     bool TakePost(const SBlogCommentsOpening& opening);
+    // A kind the opening does not open: the warning; false.
+    bool RefuseKind();
     void AwaitInput();
     void LeaveEmpty();
 
@@ -145,8 +153,9 @@ private:
 
     // Deleting.
     void ReturnFromDeleteMode();
-    // The opening of another instance of the screen: another page, or the delete mode.
-    SBlogCommentsOpening MakePageOpening(bool deleteMode) const;
+    // The opening of another instance of the screen at the page shown: another page, or the
+    // delete mode's.
+    SBlogCommentsOpening MakePageOpening() const;
 
     // The page (BlogCommentsScreenPage.cpp).
     void Build();
@@ -170,6 +179,14 @@ private:
     CString m_summary;
 
     bool m_closed = false; // the comments answered that the menu is not in use
+    // The opening the screen was made with.
+    enum class EOpenedWith
+    {
+        Comments,   // SBlogCommentsOpening
+        DeleteMode, // SBlogCommentsDeleteOpening
+        BlogHome,   // SBlogCommentsFromBlogOpening
+    };
+    EOpenedWith m_openedWith = EOpenedWith::Comments;
 
     CScreenReturn<SBlogCommentsReturn> m_return;      // the delete mode's, to the list below it
     CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // back to the blog home that opened it

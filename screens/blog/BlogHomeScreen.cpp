@@ -68,7 +68,8 @@ bool CBlogHomeScreen::IsOwnBlog() const
 
 CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::move(opening))
 {
-    // The blog's screens going back name the blog shown again.
+    // The photo list going back names the blog shown again (the comments, which do too, are
+    // opened for it).
     m_results.OnReturn<SBlogHomeOpening>([this](const SBlogHomeOpening& back) { TakeBlog(back); });
 }
 
@@ -160,14 +161,15 @@ void CBlogHomeScreen::OnPostAnswer()
     if (summary.IsEmpty()) {
         summary = post.title;
     }
-    SBlogCommentsOpening opening{.kind = EBlogCommentsKind::FromBlog,
-                                 .ownerId = m_ownerId,
-                                 .ownerName = m_ownerName,
-                                 .ownerHomeId = GetMain().hmyd_id,
-                                 .postTitle = post.title,
-                                 .summary = summary};
-    opening.postNo.Format(u"%d", post.post_seq);
-    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
+    SBlogCommentsOpening comments{.ownerId = m_ownerId,
+                                  .ownerName = m_ownerName,
+                                  .ownerHomeId = GetMain().hmyd_id,
+                                  .postTitle = post.title,
+                                  .summary = summary};
+    comments.postNo.Format(u"%d", post.post_seq);
+    // Going back, the comments name the blog shown again.
+    m_results.OpenForResult(SBlogCommentsFromBlogOpening{.comments = std::move(comments)},
+                            [this](const SBlogHomeOpening& back) { TakeBlog(back); });
 }
 
 // Commands.

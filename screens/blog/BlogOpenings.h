@@ -8,8 +8,11 @@
 
 #include "platform/CString.h"
 
+struct SBlogCommentsReturn;
 struct SBlogFolderChosen;
 struct SBlogMenuPickerResult;
+struct SBlogPhotoPost;
+struct SBlogPictureLeft;
 struct SBlogPostWritten;
 
 // The blog post: the post the write screen wrote, handed back to show it (also a post by blog id);
@@ -73,8 +76,8 @@ struct SBlogPostListOpening
 };
 // The blog comments of a post: from the blog home, a post list's post, a post's comment reply
 // notice, a post or a post list after a comment was written, a post that goes back plainly; and
-// another page of them, or their delete mode, opened by the comments themselves. Any other kind
-// is refused with a warning.
+// another page of them, opened by the comments themselves (the blog home's and their delete mode
+// have openings of their own). Any other kind is refused with a warning.
 enum class EBlogCommentsKind : int
 {
     FromBlog = 54,
@@ -96,6 +99,9 @@ inline EBlogReplyPermission ReplyPermissionOf(int serviceValue)
 {
     return serviceValue != 0 ? EBlogReplyPermission::Allowed : EBlogReplyPermission::None;
 }
+// Going back, the comments hand back nothing (from a comment reply notice they open the member's
+// home instead). Kind FromBlog is opened only through SBlogCommentsFromBlogOpening, which names
+// what it hands back; given here, it is refused as any other kind.
 struct SBlogCommentsOpening
 {
     EBlogCommentsKind kind = EBlogCommentsKind::FromPost;
@@ -106,8 +112,27 @@ struct SBlogCommentsOpening
     CString postTitle{};
     CString summary{}; // of the post, for the header
     int page = 1;
-    bool deleteMode = false; // kind Page: the delete mode rather than another page of the list
     EBlogReplyPermission replyPermission = EBlogReplyPermission::None;
+};
+// The blog comments of a post of the blog home (shown as kind FromBlog whatever kind they are
+// given), also those of a post's comment notice: going back, they hand the screen below them the
+// blog home's opening, told it comes from the comments.
+struct SBlogCommentsFromBlogOpening
+{
+    SBlogCommentsOpening comments;
+
+    using TResults = SResultList<SBlogHomeOpening>;
+};
+// The delete mode of the blog comments, opened by the comment list over itself: the list's page
+// (of kind Page, which the delete mode keeps whatever it is given) with a check box on each row the
+// member may delete. Closed, it hands the list the page to show again (SBlogCommentsReturn,
+// BlogCommentsReturn.h); the first page emptied, it goes back past the list, and with nothing left
+// to show it goes back with nothing.
+struct SBlogCommentsDeleteOpening
+{
+    SBlogCommentsOpening page;
+
+    using TResults = SResultList<SBlogCommentsReturn>;
 };
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
 // ordinary one.
@@ -139,16 +164,12 @@ struct SBlogFolderOpening
 
     using TResults = SResultList<SBlogFolderChosen>;
 };
-// The blog photo viewer: a photo of the blog's photo list (the list's page, menu and the photo's
-// index on the page), or one picture of a post (its address, the post's number and title).
-enum class EBlogPhotoViewerKind : int
+// The blog photo viewer on a photo of the blog's photo list: the list's page, menu and the photo's
+// index on the page. Its back and list buttons hand the list its page back (the list's own
+// opening, at the page the viewer ended on), its post button the photo's post (SBlogPhotoPost,
+// BlogPhotoViewerScreen.h); left after a failed call, it hands back nothing.
+struct SBlogListPhotoOpening
 {
-    ListPhoto = 62,
-    PostPicture = 65,
-};
-struct SBlogPhotoViewerOpening
-{
-    EBlogPhotoViewerKind kind = EBlogPhotoViewerKind::ListPhoto;
     CString blogId{};
     CString ownerName{};
     CString ownerHomeId{};
@@ -157,9 +178,22 @@ struct SBlogPhotoViewerOpening
     int photoIndex = 0; // on the page
     CString menuNo{};   // the photo list's "lmenuno" value
     CString menuName{}; // "0": none
-    CString postNo{};   // the post's picture
+
+    using TResults = SResultList<SBlogThumbnailOpening, SBlogPhotoPost>;
+};
+// The blog photo viewer on one picture of a post: its address, the post's number and title. Its
+// back button hands the post back as an SBlogPictureLeft, its post button as an SBlogPhotoPost
+// (BlogPhotoViewerScreen.h); left after a failed call, it hands back nothing.
+struct SBlogPostPictureOpening
+{
+    CString blogId{};
+    CString ownerName{};
+    CString ownerHomeId{};
+    CString postNo{};
     CString postTitle{};
     CString pictureUrl{};
+
+    using TResults = SResultList<SBlogPictureLeft, SBlogPhotoPost>;
 };
 // The blog write screen of the owner's blog, with the menu the new post goes to. Posted, it hands
 // back the new post (SBlogPostWritten, BlogWriteScreen.h).

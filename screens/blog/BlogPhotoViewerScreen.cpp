@@ -51,11 +51,6 @@ constexpr SViewerButton kTopButtons[] = {
 
 } // namespace
 
-CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening)
-{
-    return new CBlogPhotoViewerScreen(std::move(opening));
-}
-
 CBlogPhotoViewerScreen::SStep CBlogPhotoViewerScreen::StepPrevious(int page, int index)
 {
     if (page <= 1 && index <= 0) {
@@ -121,12 +116,12 @@ void CBlogPhotoViewerScreen::Release()
 
 void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
 {
-    if (const SBlogPhotoViewerOpening* opening = TakeOpening()) {
-        if (opening->kind == EBlogPhotoViewerKind::PostPicture) {
-            TakePostPicture(*opening);
+    if (const TBlogPhotoViewerOpening* opening = TakeOpening()) {
+        if (const auto* picture = std::get_if<SBlogPostPictureOpening>(opening)) {
+            TakePostPicture(*picture);
             RequestPhoto();
         } else {
-            TakeListPhoto(*opening);
+            TakeListPhoto(std::get<SBlogListPhotoOpening>(*opening));
             RequestPage();
         }
         return;
@@ -142,9 +137,9 @@ void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
     }
 }
 
-void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogPhotoViewerOpening& photo)
+void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogListPhotoOpening& photo)
 {
-    m_kind = photo.kind;
+    m_kind = EBlogPhotoViewerKind::ListPhoto;
     m_ownerId = photo.blogId;
     m_page = std::max(photo.page, 1);
     m_perPage = photo.perPage;
@@ -155,9 +150,9 @@ void CBlogPhotoViewerScreen::TakeListPhoto(const SBlogPhotoViewerOpening& photo)
     m_menuName = photo.menuName == u"0" ? CString() : photo.menuName;
 }
 
-void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPhotoViewerOpening& photo)
+void CBlogPhotoViewerScreen::TakePostPicture(const SBlogPostPictureOpening& photo)
 {
-    m_kind = photo.kind;
+    m_kind = EBlogPhotoViewerKind::PostPicture;
     m_ownerId = photo.blogId;
     m_pictureUrl = photo.pictureUrl;
     m_postTitle = photo.postTitle;

@@ -3,11 +3,12 @@
 // from the blog's photo list, a translucent bottom bar that steps to the previous or next photo
 // across the list's pages or goes back to the list.
 //
-// Opened with a photo of the list (its page and its index on the page, the page asked for first),
-// or with one picture of a post (its address, no bottom bar). Shown again without an
-// argument, it asks for its page anew. The list gets its page back (its own opening, SBlogThumbnailOpening);
-// the post button hands back the photo's post (SBlogPhotoPost); a post's picture left with the back button
-// hands its post back as an SBlogPictureLeft.
+// Opened with a photo of the list (SBlogListPhotoOpening: its page and its index on the page, the
+// page asked for first), or with one picture of a post (SBlogPostPictureOpening: its address, no
+// bottom bar). Shown again without an argument, it asks for its page anew. The list gets its page
+// back (its own opening, SBlogThumbnailOpening); the post button hands back the photo's post
+// (SBlogPhotoPost); a post's picture left with the back button hands its post back as an
+// SBlogPictureLeft. Closing the notice of a failed call goes back with nothing.
 //
 // Every answer is handled on the UI thread; leaving never waits on a download (the call under way
 // is withdrawn with the screen) and no answer reaches a screen that is gone.
@@ -28,6 +29,7 @@
 
 #include <memory>
 #include <utility>
+#include <variant>
 
 // The post of the photo shown, from the post button.
 struct SBlogPhotoPost
@@ -41,6 +43,15 @@ struct SBlogPhotoPost
 struct SBlogPictureLeft : SBlogPhotoPost
 {};
 
+// The viewer's two openings, each naming the results it hands back (BlogOpenings.h).
+using TBlogPhotoViewerOpening = std::variant<SBlogListPhotoOpening, SBlogPostPictureOpening>;
+// Which of them the viewer was opened with.
+enum class EBlogPhotoViewerKind
+{
+    ListPhoto,
+    PostPicture,
+};
+
 class CContainer;
 class CLabel;
 class CScrollView;
@@ -49,7 +60,7 @@ class CViewerBar;
 
 class CBlogPhotoViewerScreen : public CScreen,
                                public IAnswerReceiver,
-                               public CTypedOpening<SBlogPhotoViewerOpening>
+                               public CTypedOpening<TBlogPhotoViewerOpening>
 {
 public:
     enum EControlId
@@ -98,7 +109,7 @@ public:
     // An empty size gives an empty place at the screen's centre.
     static RECT PlacePhoto(SIZE picture, SIZE screen);
 
-    explicit CBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CBlogPhotoViewerScreen(TBlogPhotoViewerOpening opening) : CTypedOpening(std::move(opening)) {}
     ~CBlogPhotoViewerScreen() override;
 
     void Release() override;
@@ -125,8 +136,8 @@ public:
     bool HasFailed() const { return m_failed; }
 
 private:
-    void TakeListPhoto(const SBlogPhotoViewerOpening& photo);
-    void TakePostPicture(const SBlogPhotoViewerOpening& photo);
+    void TakeListPhoto(const SBlogListPhotoOpening& photo);
+    void TakePostPicture(const SBlogPostPictureOpening& photo);
     void RequestPage();
     void RequestPhoto();
     // The list answer's photo at the index, null when the answer carries none there.

@@ -99,11 +99,7 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 // Opening.
 
 CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
-{
-    // The post of the viewer's picture: that post is shown.
-    m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
-    m_results.OnReturn<SBlogPictureLeft>([this](const SBlogPictureLeft& left) { TakeViewerPost(left); });
-}
+{}
 
 void CBlogPostScreen::OnArgs(CNavArg* argument)
 {
@@ -272,9 +268,8 @@ void CBlogPostScreen::OpenCommentsOnly()
 {
     // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
-    SBlogCommentsOpening opening{.kind = m_openingKind == EBlogPostKind::FromCommentReply
-                                             ? EBlogCommentsKind::CommentReply
-                                             : EBlogCommentsKind::FromBlog,
+    const bool reply = m_openingKind == EBlogPostKind::FromCommentReply;
+    SBlogCommentsOpening opening{.kind = EBlogCommentsKind::CommentReply,
                                  .ownerId = m_ownerId,
                                  .ownerName = m_ownerName,
                                  .ownerHomeId = m_ownerHomeId,
@@ -283,7 +278,11 @@ void CBlogPostScreen::OpenCommentsOnly()
     opening.postNo.Format(u"%d", post.post_seq);
     opening.replyPermission = ReplyPermissionOf(post.comment_auth);
     EndPendingTransition(EPending::Cancel);
-    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
+    // Those of a comment notice go back as the blog home's do, to the screen below.
+    GetScreenManager()->OpenScreen(
+        reply ? NewScreen(std::move(opening))
+              : NewScreen(SBlogCommentsFromBlogOpening{.comments = std::move(opening)}),
+        nullptr);
 }
 
 // The post shows at once and its pictures follow it. Waiting for all of them first, as the post
@@ -447,15 +446,16 @@ void CBlogPostScreen::OpenPhoto(int index)
         return;
     }
     DropPictures();
-    GetScreenManager()->OpenScreen(
-        NewScreen(SBlogPhotoViewerOpening{.kind = EBlogPhotoViewerKind::PostPicture,
-                                          .blogId = m_ownerId,
-                                          .ownerName = m_ownerName,
-                                          .ownerHomeId = m_ownerHomeId,
-                                          .postNo = m_postNo,
-                                          .postTitle = m_postRequest.GetPost().title,
-                                          .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]}),
-        nullptr);
+    // The post of the viewer's picture, left or from its post button: that post is shown.
+    m_results.OpenForResult(
+        SBlogPostPictureOpening{.blogId = m_ownerId,
+                                .ownerName = m_ownerName,
+                                .ownerHomeId = m_ownerHomeId,
+                                .postNo = m_postNo,
+                                .postTitle = m_postRequest.GetPost().title,
+                                .pictureUrl = m_pictureUrls[static_cast<std::size_t>(index)]},
+        [this](const SBlogPictureLeft& left) { TakeViewerPost(left); },
+        [this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
 }
 
 void CBlogPostScreen::AskDelete()

@@ -1,8 +1,10 @@
 #include "screens/blog/BlogScreenFactories.h"
 
+#include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
 #include "screens/blog/BlogOpenings.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/common/ScreenFactory.h"
 
 void RegisterBlogScreens()
@@ -12,11 +14,14 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogGuestbookScreen);
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
+    RegisterScreen<SBlogCommentsDeleteOpening, CBlogCommentsScreen>();
+    RegisterScreen<SBlogCommentsFromBlogOpening, CBlogCommentsScreen>();
     RegisterScreen(&CreateBlogThumbnailScreen);
     RegisterScreen(&CreateBlogProfileScreen);
     RegisterScreen<SBlogContactFormOpening, CBlogContactFormScreen>();
     RegisterScreen(&CreateBlogFolderScreen);
-    RegisterScreen(&CreateBlogPhotoViewerScreen);
+    RegisterScreen<SBlogListPhotoOpening, CBlogPhotoViewerScreen>();
+    RegisterScreen<SBlogPostPictureOpening, CBlogPhotoViewerScreen>();
     RegisterScreen<SBlogWriteOpening>(
         [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
     RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {

@@ -11,7 +11,6 @@ struct SBlogCommentsOpening;
 struct SBlogFolderOpening;
 struct SBlogGuestbookOpening;
 struct SBlogHomeOpening;
-struct SBlogPhotoViewerOpening;
 struct SBlogPostListOpening;
 struct SBlogPostOpening;
 struct SBlogProfileOpening;
@@ -25,7 +24,6 @@ CPage* CreateBlogCommentsScreen(SBlogCommentsOpening opening);
 CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening);
 CPage* CreateBlogProfileScreen(SBlogProfileOpening opening);
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening);
-CPage* CreateBlogPhotoViewerScreen(SBlogPhotoViewerOpening opening);
 CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo);
 CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
                                   EBlogMenuPickerBack back);

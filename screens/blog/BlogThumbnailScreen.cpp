@@ -79,12 +79,7 @@ CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening)
 
 CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
     : CBlogContentScreen(kMenuLook, EBlogOwnTest::BlogIdOnly), CTypedOpening(std::move(opening))
-{
-    // The viewer hands back the page it ended on, or the post of its photo.
-    m_results.OnReturn<SBlogThumbnailOpening>(
-        [this](const SBlogThumbnailOpening& page) { TakeOpeningPage(page); });
-    m_results.OnReturn<SBlogPhotoPost>([this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
-}
+{}
 
 CBlogThumbnailScreen::~CBlogThumbnailScreen()
 {
@@ -271,16 +266,18 @@ void CBlogThumbnailScreen::OpenPhoto(int index)
     if (index < 0 || index >= m_pageRequest.GetThumbnails().images.GetSize()) {
         return;
     }
-    GetScreenManager()->OpenScreen(NewScreen(SBlogPhotoViewerOpening{.kind = EBlogPhotoViewerKind::ListPhoto,
-                                                                     .blogId = m_ownerId,
-                                                                     .ownerName = m_ownerName,
-                                                                     .ownerHomeId = m_ownerHomeId,
-                                                                     .page = m_page,
-                                                                     .perPage = kPageSize,
-                                                                     .photoIndex = index,
-                                                                     .menuNo = m_menuNo,
-                                                                     .menuName = m_menuName}),
-                                   nullptr);
+    // The viewer hands back the page it ended on, or the post of its photo.
+    m_results.OpenForResult(
+        SBlogListPhotoOpening{.blogId = m_ownerId,
+                              .ownerName = m_ownerName,
+                              .ownerHomeId = m_ownerHomeId,
+                              .page = m_page,
+                              .perPage = kPageSize,
+                              .photoIndex = index,
+                              .menuNo = m_menuNo,
+                              .menuName = m_menuName},
+        [this](const SBlogThumbnailOpening& page) { TakeOpeningPage(page); },
+        [this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
 }
 
 void CBlogThumbnailScreen::OpenPage(int page)

@@ -618,14 +618,14 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogPhotoViewerScreen",
      [](FaultRun& test) {
-         test.OpenThroughTimers(NewScreen(SBlogPhotoViewerOpening{.blogId = u"aseoyeon2",
-                                                                  .ownerName = u"박서연",
-                                                                  .ownerHomeId = u"seoyeon",
-                                                                  .page = 1,
-                                                                  .perPage = u"15",
-                                                                  .photoIndex = 0,
-                                                                  .menuNo = u"2",
-                                                                  .menuName = u"사진 일기"}),
+         test.OpenThroughTimers(NewScreen(SBlogListPhotoOpening{.blogId = u"aseoyeon2",
+                                                                .ownerName = u"박서연",
+                                                                .ownerHomeId = u"seoyeon",
+                                                                .page = 1,
+                                                                .perPage = u"15",
+                                                                .photoIndex = 0,
+                                                                .menuNo = u"2",
+                                                                .menuName = u"사진 일기"}),
                                 nullptr);
      },
      // One notice whatever failed.

@@ -16,7 +16,10 @@
 #include "screens/album/PhotoUploadScreen.h"
 #include "screens/album/SlideshowBottomBar.h"
 #include "screens/album/SlideshowScreen.h"
+#include "screens/blog/BlogCommentsScreen.h"
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOpenings.h"
+#include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
@@ -39,6 +42,7 @@
 #include "ui/EditFieldRow.h"
 #include "ui/GuestbookEntryRow.h"
 #include "ui/IeumUpdateRow.h"
+#include "ui/ImageButton.h"
 #include "ui/ImagePreviewRow.h"
 #include "ui/PopupMenu.h"
 #include "ui/PopupPage.h"
@@ -46,9 +50,12 @@
 #include "ui/StickerGrid.h"
 #include "ui/TabBar.h"
 #include "ui/TitleBar.h"
+#include "ui/ViewerBar.h"
 #include "ui/WebImageCell.h"
 #include "ui/WebImageGrid.h"
 #include "ui/harness/PhotoFolder.h"
+
+#include "service/api/RequestManager.h"
 
 #include "support/TestPictures.h"
 
@@ -380,6 +387,53 @@ protected:
         EXPECT_EQ(opener->m_inputBlocked, 0);
     }
 
+    // Moves the clock on, but while a call runs (its time limit is the device's), until nothing is
+    // pending and the condition holds.
+    void RunClockUntil(const std::function<bool()>& condition)
+    {
+        ASSERT_TRUE(WaitFor([this, &condition] {
+            if (!CRequestManager::GetInstance()->IsBusy()) {
+                AdvanceClock(50);
+            }
+            return Manager().IsIdle() && condition();
+        })) << "on top: "
+            << TopPageName();
+    }
+    // The part of the first post row within the control tapped (the post's title, its badge), and
+    // the screen it opens, settled on top.
+    CPage* TapPostRow(CControl* within, int part, const char16_t* screenClass)
+    {
+        CControl* row = FindWithin(
+            within, [](CControl* control) { return dynamic_cast<CBlogPostTextRow*>(control) != nullptr; });
+        EXPECT_NE(row, nullptr) << "no post row";
+        if (row == nullptr) {
+            return nullptr;
+        }
+        TapShown(FindWithin(row, [part](CControl* control) { return control->m_id == part; }));
+        EXPECT_TRUE(WaitForRequests());
+        EXPECT_TRUE(WaitForScreen(screenClass));
+        return TopPage();
+    }
+    // The blog photo viewer on top with its photo, which follows its page or the post's picture.
+    void WaitForBlogPhoto()
+    {
+        RunClockUntil([this] {
+            auto* viewer = dynamic_cast<CBlogPhotoViewerScreen*>(TopPage());
+            return viewer != nullptr && viewer->GetPhoto() != nullptr;
+        });
+    }
+    // The blog photo viewer left with the back button of its top bar.
+    void LeaveBlogPhoto()
+    {
+        auto* viewer = dynamic_cast<CContainer*>(TopPage());
+        ASSERT_NE(viewer, nullptr);
+        auto* bar = dynamic_cast<CViewerBar*>(viewer->FindChild(CBlogPhotoViewerScreen::ID_TOP_BAR));
+        ASSERT_NE(bar, nullptr);
+        Tap(bar->FindButton(CBlogPhotoViewerScreen::ID_BACK_BUTTON));
+        ASSERT_TRUE(WaitForRequests());
+        Pump();
+    }
+
     CImage m_decoratedPhoto; // the decoration screen's caller's photo
 };
 
@@ -561,6 +615,90 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
              ASSERT_TRUE(WaitForRequests());
              Pump();
          }},
+        // The blog photo viewer has no title bar: its top bar's back button hands the photo list
+        // its page, and a post its picture's post, which each shows again.
+        {"blog thumbnails / photo viewer",
+         [this] { return OpenBlogThumbnails(); },
+         [this] {
+             auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CBlogThumbnailScreen::ID_GRID));
+             ASSERT_NE(grid, nullptr);
+             TapShown(grid->GetCell(0));
+             WaitForBlogPhoto();
+         },
+         u"CBlogPhotoViewerScreen",
+         {},
+         [this] { LeaveBlogPhoto(); }},
+        {"blog post / photo viewer",
+         [this] {
+             // 박서연's one post of her menu 6, with one picture.
+             OpenBlogPostList(u"aseoyeon", u"6");
+             return TapPostRow(TopPage(), CBlogPostTextRow::kTitleButtonId, u"CBlogPostScreen");
+         },
+         [this] {
+             // The picture comes into the post's body after the post.
+             const auto picture = [this] {
+                 return FindWithin(
+                     FindWithin(
+                         TopPage(),
+                         [](CControl* control) { return dynamic_cast<CScrollView*>(control) != nullptr; }),
+                     [](CControl* control) { return control->m_id == CBlogPostScreen::ID_FIRST_PICTURE; });
+             };
+             RunClockUntil([this, &picture] {
+                 auto* post = dynamic_cast<CBlogPostScreen*>(TopPage());
+                 return post != nullptr && !post->HasPicturesToCome() && picture() != nullptr;
+             });
+             TapShown(picture());
+             WaitForBlogPhoto();
+         },
+         u"CBlogPhotoViewerScreen",
+         {},
+         [this] { LeaveBlogPhoto(); }},
+        // The comments of 이준호's brunch, where 김민지 has a comment of her own to delete: the
+        // delete mode, another comments screen, comes from the options menu, and its back button
+        // hands the list its page.
+        {"blog comments / delete mode",
+         [this] {
+             OpenBlogPostList(u"ajunho", u"3");
+             // The post's frame: its title over its row.
+             CControl* frame = FindWithin(TopPage(), [](CControl* control) {
+                 return control->m_id >= CBlogPostListScreen::ID_FIRST_ROW &&
+                        FindWithin(control, [](CControl* inside) {
+                            return GetControlText(inside) == u"성수동 브런치 카페";
+                        }) != nullptr;
+             });
+             return TapPostRow(frame, CBlogPostTextRow::kBadgeId, u"CBlogCommentsScreen");
+         },
+         [this] {
+             CPage* list = TopPage();
+             TapTab(CBlogCommentsScreen::ID_TAB_BAR, 3);
+             ASSERT_TRUE(WaitForRequests());
+             CControl* entry = FindWithin(
+                 TopPage(), [](CControl* control) { return GetControlText(control) == u"  댓글 삭제"; });
+             ASSERT_NE(entry, nullptr) << "on top: " << TopPageName();
+             Tap(entry);
+             ASSERT_TRUE(WaitFor([this, list] {
+                 auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+                 return Manager().IsIdle() && comments != nullptr && comments != list &&
+                        comments->IsDeleteMode();
+             })) << "on top: "
+                 << TopPageName();
+         },
+         u"CBlogCommentsScreen"},
+        // A recent comment of 이준호's blog home opens its post's comments after the post's call;
+        // their back button hands the blog home its blog again.
+        {"blog home / comments",
+         [this] {
+             return OpenUnder(kMinji,
+                              NewScreen(SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}));
+         },
+         [this] {
+             TapShown(FindWithin(TopPage(), [](CControl* control) {
+                 return control->m_id == CBlogHomeScreen::ID_FIRST_COMMENT_ROW &&
+                        dynamic_cast<CImageButton*>(control) != nullptr;
+             }));
+             ASSERT_TRUE(WaitForRequests());
+         },
+         u"CBlogCommentsScreen"},
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.name);

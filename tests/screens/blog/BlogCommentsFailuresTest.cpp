@@ -303,7 +303,9 @@ TEST_F(BlogCommentsFailures, TheWritersMainIdsFailures)
 }
 
 // An argument of another kind, and one without the post: the warning, nothing asked for, the
-// opening ended; the screen shown again with nothing and no post says so too.
+// opening ended; the screen shown again with nothing and no post says so too. The blog home's kind
+// given in the comments' own opening, which does not name what that kind hands back, is another
+// kind.
 TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
 {
     LogInAs(kMinji);
@@ -316,17 +318,20 @@ TEST_F(BlogCommentsFailures, ArgumentsThatNameNoComments)
         const char16_t* post;
         const char16_t* text;
         const char16_t* title;
+        bool ownOpening = false; // the comments' own opening, whatever the kind
     };
     const SArgumentCase cases[] = {
         {"other-kind", NAVKIND_BY_ID, u"12", u"fromID값이 명확하지 않습니다.", u"경고"},
         {"no-post", NavKind(EBlogCommentsKind::FromBlog), u"",
          u"블로그 댓글 보기 화면 이동을 위한 정보 부족(TID, item)", u"알림"},
+        {"blog-home-kind-in-the-comments-opening", NavKind(EBlogCommentsKind::FromBlog), u"12",
+         u"fromID값이 명확하지 않습니다.", u"경고", true},
     };
     for (const SArgumentCase& item : cases) {
         SCOPED_TRACE(item.name);
         const std::size_t mark = ServiceCalls().size();
         FillComments(item.post, u"글", item.kind, 1, EBlogReplyPermission::None);
-        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
+        Manager().OpenScreen(item.ownOpening ? new CBlogCommentsScreen(m_comments) : NewComments(), nullptr);
         ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
         EXPECT_EQ(BoxText(), item.text);
         EXPECT_NE(FindByText(item.title, Box()), nullptr);

@@ -43,7 +43,7 @@ protected:
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         FillComments(number, title, kind, page, permission);
-        Manager().OpenScreen(new CBlogCommentsScreen(m_comments), nullptr);
+        Manager().OpenScreen(NewComments(), nullptr);
         EXPECT_TRUE(WaitForRequests());
         m_postNo = number;
         return Comments();
@@ -59,9 +59,20 @@ protected:
                                           .postTitle = title,
                                           .summary = u"  요약 글  ",
                                           .page = page,
-                                          // For kind Page: the delete mode, as no page given asks.
-                                          .deleteMode = true,
                                           .replyPermission = permission};
+    }
+    // The comments of the last opening, through the opening of its kind: for kind Page, the
+    // delete mode, as no page given asks; for kind FromBlog, the blog home's.
+    CBlogCommentsScreen* NewComments() const
+    {
+        switch (m_comments.kind) {
+        case EBlogCommentsKind::Page:
+            return new CBlogCommentsScreen(SBlogCommentsDeleteOpening{.page = m_comments});
+        case EBlogCommentsKind::FromBlog:
+            return new CBlogCommentsScreen(SBlogCommentsFromBlogOpening{.comments = m_comments});
+        default:
+            return new CBlogCommentsScreen(m_comments);
+        }
     }
     CBlogCommentsScreen* Comments() { return dynamic_cast<CBlogCommentsScreen*>(TopPage()); }
 

@@ -139,11 +139,13 @@ protected:
         m_opener = new CResultReceiverPage;
         m_opener->Keep<SBlogPictureLeft>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        FillList(1, 0);
-        m_argument.kind = EBlogPhotoViewerKind::PostPicture;
-        m_argument.postNo = u"77";
-        m_argument.postTitle = u"글";
-        m_argument.pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg";
+        m_argument = SBlogPostPictureOpening{
+            .blogId = kBlog,
+            .ownerName = u"박서연",
+            .ownerHomeId = u"seoyeon",
+            .postNo = u"77",
+            .postTitle = u"글",
+            .pictureUrl = u"http://pictures.orivo.test:8080/blog/aseoyeon2/9_1_300x200.jpg"};
         return OpenViewer();
     }
     // Opens a viewer with the argument and moves the clock on until it shows, settled (its
@@ -164,15 +166,14 @@ protected:
     }
     void FillList(int page, int index)
     {
-        m_argument = {.kind = EBlogPhotoViewerKind::ListPhoto,
-                      .blogId = kBlog,
-                      .ownerName = u"박서연",
-                      .ownerHomeId = u"seoyeon",
-                      .page = page,
-                      .perPage = u"15",
-                      .photoIndex = index,
-                      .menuNo = kPhotoMenu,
-                      .menuName = u"사진 일기"};
+        m_argument = SBlogListPhotoOpening{.blogId = kBlog,
+                                           .ownerName = u"박서연",
+                                           .ownerHomeId = u"seoyeon",
+                                           .page = page,
+                                           .perPage = u"15",
+                                           .photoIndex = index,
+                                           .menuNo = kPhotoMenu,
+                                           .menuName = u"사진 일기"};
     }
     CBlogPhotoViewerScreen* Viewer() { return dynamic_cast<CBlogPhotoViewerScreen*>(TopPage()); }
     CControl* ById(int id)
@@ -237,7 +238,7 @@ protected:
     }
 
     CResultReceiverPage* m_opener = nullptr; // not owned: the navigation manager's
-    SBlogPhotoViewerOpening m_argument;
+    TBlogPhotoViewerOpening m_argument;
 };
 
 TEST_F(BlogPhotoViewer, OpensOnThePhotoOfItsPageBetweenTheBars)

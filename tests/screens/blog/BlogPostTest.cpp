@@ -220,6 +220,30 @@ TEST_F(BlogPost, TheOwnerDeletesThePost)
     EXPECT_TRUE(WaitFor([this] { return TopPage() == m_opener; }));
 }
 
+// A comment notice (not a reply's) passes through to the comments as the blog home opens them:
+// their back button hands the screen below them the blog home's opening, told it comes from the
+// comments.
+TEST_F(BlogPost, ACommentNoticesCommentsGoBackAsTheBlogHomesDo)
+{
+    const CString number = PostNo(kMinji, u"ajunho", u"5", u"강릉 당일치기 여행");
+    EXPECT_EQ(Open(kMinji, u"ajunho", number, EBlogPostKind::FromComment), nullptr) << "the post shows";
+    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
+    const auto* comments = dynamic_cast<CBlogCommentsScreen*>(TopPage());
+    ASSERT_NE(comments, nullptr);
+    EXPECT_EQ(comments->GetOpeningKind(), EBlogCommentsKind::FromBlog);
+    EXPECT_EQ(comments->GetPostNo(), number);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), m_opener);
+    m_opener->Keep<SBlogHomeOpening>();
+    ASSERT_NE(TitleBar(), nullptr);
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const SBlogHomeOpening* home = m_opener->GetKept<SBlogHomeOpening>();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->kind, EBlogHomeKind::FromComments);
+    EXPECT_EQ(home->ownerId, CString(u"ajunho"));
+}
+
 // A comment notice passes through to the comments; writing opens the write screen and leaves with
 // it; a post without its number says so.
 TEST_F(BlogPost, TheOpeningsThatPassThrough)
