@@ -45,11 +45,11 @@ struct SBlogPictureLeft : SBlogPhotoPost
 
 // The viewer's two openings, each naming the results it hands back (BlogOpenings.h).
 using TBlogPhotoViewerOpening = std::variant<SBlogListPhotoOpening, SBlogPostPictureOpening>;
-// Which of them the viewer was opened with.
-enum class EBlogPhotoViewerKind
+// Which of them the viewer was opened with, by the numbers the program's kinds keep.
+enum class EBlogPhotoViewerKind : int
 {
-    ListPhoto,
-    PostPicture,
+    ListPhoto = 62,
+    PostPicture = 65,
 };
 
 class CContainer;
