@@ -145,8 +145,7 @@ bool CBlogCommentsScreen::TakePost(const SBlogCommentsOpening& opening)
             // Its back hands the blog home its opening: only the opening that names it opens it.
             return RefuseKind();
         }
-        m_body.SetDeleteMode(false);
-        break;
+        [[fallthrough]];
     case EBlogCommentsKind::FromPostList:
     case EBlogCommentsKind::CommentReply:
     case EBlogCommentsKind::FromPost:

@@ -269,7 +269,8 @@ void CBlogPostScreen::OpenCommentsOnly()
     // The cancelled opening deletes this screen: the comments' opening is made before it.
     const CBlogPostResult& post = m_postRequest.GetPost();
     const bool reply = m_openingKind == EBlogPostKind::FromCommentReply;
-    SBlogCommentsOpening opening{.kind = EBlogCommentsKind::CommentReply,
+    SBlogCommentsOpening opening{.kind =
+                                     reply ? EBlogCommentsKind::CommentReply : EBlogCommentsKind::FromBlog,
                                  .ownerId = m_ownerId,
                                  .ownerName = m_ownerName,
                                  .ownerHomeId = m_ownerHomeId,
