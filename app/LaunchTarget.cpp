@@ -42,11 +42,22 @@ void ShowNotificationQuestion()
     }
 }
 
-// The screen for a launch's opening; none when the launch names nothing it opens.
+// The screen for a launch's opening. A launch opens it over no screen of the program, so that
+// nothing waits for what it hands back: one whose opening names results is made so.
+template <class TOpening>
+CPage* NewLaunchedScreen(TOpening opening)
+{
+    if constexpr (typed_opening::NamesResults<TOpening>) {
+        return NewUnawaitedScreen(std::move(opening));
+    } else {
+        return NewScreen(std::move(opening));
+    }
+}
+// None when the launch names nothing it opens.
 template <class TOpening>
 CPage* NewLaunchedScreen(const std::optional<TOpening>& opening)
 {
-    return opening.has_value() ? NewScreen(*opening) : nullptr;
+    return opening.has_value() ? NewLaunchedScreen(*opening) : nullptr;
 }
 
 // The screens a notification or a deep link leads to (screens/common/ScreenFactory.h).
@@ -57,14 +68,14 @@ CPage* MakeTargetScreen(ELaunchScreen screen, const CNavArg* argument)
     case ELaunchScreen::HomeFactory:
         return nullptr;
     case ELaunchScreen::Login:
-        return NewScreen(SLoginOpening{.launchMode = static_cast<int>(CNotificationLauncher::kLaunchMode),
-                                       .backButtonShown = false});
+        return NewLaunchedScreen(SLoginOpening{
+            .launchMode = static_cast<int>(CNotificationLauncher::kLaunchMode), .backButtonShown = false});
     case ELaunchScreen::Home:
         return NewScreen(LaunchedHomeOpening(argument));
     case ELaunchScreen::PhotoItem:
         return NewLaunchedScreen(LaunchedPhotoOpening(argument));
     case ELaunchScreen::PhotoComments:
-        return NewScreen(LaunchedCommentsOpening(argument));
+        return NewLaunchedScreen(LaunchedCommentsOpening(argument));
     case ELaunchScreen::DiaryList:
         return NewLaunchedScreen(LaunchedDiaryListOpening(argument));
     case ELaunchScreen::DiaryItem:

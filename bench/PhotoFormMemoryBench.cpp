@@ -295,9 +295,9 @@ CPage* NewForm(EForm form)
     case EForm::PhotoUpload:
         return NewScreen(SPhotoUploadOpening{.ownerId = u"minji"});
     case EForm::DiaryWrite:
-        return NewScreen(SDiaryWriteOpening{.ownerId = u"minji"});
+        return NewUnawaitedScreen(SDiaryWriteOpening{.ownerId = u"minji"});
     case EForm::BlogWrite:
-        return NewScreen(SBlogWriteOpening{.ownerId = u"aminji"});
+        return NewUnawaitedScreen(SBlogWriteOpening{.ownerId = u"aminji"});
     }
     return nullptr;
 }

@@ -159,9 +159,9 @@ void PageThroughPicker(benchmark::State& state)
         platform::CTestDriver driver;
         CUiTestWindow window;
         CScreenManager& manager = window.Manager();
-        manager.OpenScreen(
-            NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = u"minji"}),
-            nullptr);
+        manager.OpenScreen(NewUnawaitedScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload,
+                                                                  .ownerId = u"minji"}),
+                           nullptr);
         if (!WaitForPage(driver, manager, 0) || CountShownThumbnails(manager) != GetPagePhotoCount(0)) {
             state.SkipWithError("the first page did not come with its thumbnails");
             return;

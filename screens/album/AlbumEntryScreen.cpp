@@ -23,15 +23,20 @@ constexpr SAnswerRow kMainIdAnswers[] = {
 
 } // namespace
 
-CPage* CreateAlbumEntryScreen()
+CPage* CreateAlbumEntryScreen(SAlbumEntryOpening opening)
 {
-    return new CAlbumEntryScreen;
+    return new CAlbumEntryScreen(opening);
 }
 
 void CAlbumEntryScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)
 {}
 
-void CAlbumEntryScreen::OnArgs(CNavArg* /*argument*/)
+void CAlbumEntryScreen::OnOpening(const SAlbumEntryOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CAlbumEntryScreen::OnShownAgain()
 {
     m_calls.Submit(m_request, kMainIdAnswers, &CAlbumEntryScreen::OnMainId);
 }

@@ -8,21 +8,26 @@
 // program to a blog that does not exist.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/Screen.h"
 
 #include "service/api/MainIdRequest.h"
 
-class CAlbumEntryScreen : public CScreen, public IAnswerReceiver
+class CAlbumEntryScreen : public CTypedScreen<CScreen, SAlbumEntryOpening>, public IAnswerReceiver
 {
 public:
-    CAlbumEntryScreen() = default;
+    explicit CAlbumEntryScreen(SAlbumEntryOpening opening) : CTypedScreen(opening) {}
     ~CAlbumEntryScreen() override = default;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
     void OnMainId();
     void OnAnswerArrived(CApiRequest& request) override;
+
+protected:
+    void OnOpening(const SAlbumEntryOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     CMainIdRequest m_request;

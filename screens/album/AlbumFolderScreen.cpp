@@ -26,7 +26,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
-CAlbumFolderScreen::CAlbumFolderScreen(SAlbumFolderOpening opening) : CTypedOpening(std::move(opening))
+CAlbumFolderScreen::CAlbumFolderScreen(SAlbumFolderOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 void CAlbumFolderScreen::Release()
@@ -35,7 +35,12 @@ void CAlbumFolderScreen::Release()
     m_folderList.Release();
 }
 
-void CAlbumFolderScreen::OnArgs(CNavArg* /*argument*/)
+void CAlbumFolderScreen::OnOpening(const SAlbumFolderOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CAlbumFolderScreen::OnShownAgain()
 {
     if (GetOpening().ownerId.IsEmpty()) {
         // Nobody's folders to show.
@@ -68,7 +73,7 @@ void CAlbumFolderScreen::LeaveWithoutChoice()
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    m_leftReturn.GoBack(0, SAlbumFolderLeft{.ownerId = GetOpening().ownerId});
+    HandBack(0, SAlbumFolderLeft{.ownerId = GetOpening().ownerId});
 }
 
 void CAlbumFolderScreen::ChooseFolder(const CFolderEntry& entry)
@@ -81,13 +86,12 @@ void CAlbumFolderScreen::ChooseFolder(const CFolderEntry& entry)
         ShowErrorNotice(kNoPhotos);
         return;
     }
-    m_chosenReturn.GoBack(0,
-                          SAlbumFolderChosen{.ownerId = GetOpening().ownerId,
-                                             // The upload screen names only the owner.
-                                             .ownerName = IsForUpload() ? CString() : GetOpening().ownerName,
-                                             .folderNo = folder->m_boardNo,
-                                             .folderName = folder->m_boardNo.IsEmpty() ? CString(kAllFolders)
-                                                                                       : folder->m_name});
+    HandBack(0, SAlbumFolderChosen{.ownerId = GetOpening().ownerId,
+                                   // The upload screen names only the owner.
+                                   .ownerName = IsForUpload() ? CString() : GetOpening().ownerName,
+                                   .folderNo = folder->m_boardNo,
+                                   .folderName =
+                                       folder->m_boardNo.IsEmpty() ? CString(kAllFolders) : folder->m_name});
 }
 
 CPage* CreateAlbumFolderScreen(SAlbumFolderOpening opening)

@@ -8,8 +8,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/forms/FolderList.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
@@ -34,7 +33,7 @@ struct SAlbumFolderLeft
     CString ownerId;
 };
 
-class CAlbumFolderScreen : public CScreen, public CTypedOpening<SAlbumFolderOpening>
+class CAlbumFolderScreen : public CTypedScreen<CScreen, SAlbumFolderOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -44,10 +43,13 @@ public:
     ~CAlbumFolderScreen() override = default;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
     EAlbumFolderKind GetKind() const { return GetOpening().kind; }
+
+protected:
+    void OnOpening(const SAlbumFolderOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void BuildPage();
@@ -59,7 +61,5 @@ private:
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CScreenReturn<SAlbumFolderChosen> m_chosenReturn;
-    CScreenReturn<SAlbumFolderLeft> m_leftReturn;
     CScreenCalls<CAlbumFolderScreen> m_calls{*this};
 };

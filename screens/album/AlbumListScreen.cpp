@@ -48,6 +48,31 @@ constexpr SOwnerEntry kOthersEntries[] = {
 };
 constexpr int kClosingEntries = 4;
 
+// The list of an opening of any kind.
+const SAlbumListOpening& ListOf(const SAlbumListOpening& opening)
+{
+    return opening;
+}
+template <EAlbumListKind kKind>
+const SAlbumListOpening& ListOf(const SAlbumListFor<kKind>& opening)
+{
+    return opening.list;
+}
+const SAlbumListOpening& ListOf(const TAlbumListOpening& opening)
+{
+    return std::visit([](const auto& kind) -> const SAlbumListOpening& { return ListOf(kind); }, opening);
+}
+// An opening of the same type showing the list.
+SAlbumListOpening WithList(const SAlbumListOpening& /*opening*/, SAlbumListOpening list)
+{
+    return list;
+}
+template <EAlbumListKind kKind>
+SAlbumListFor<kKind> WithList(const SAlbumListFor<kKind>& /*opening*/, SAlbumListOpening list)
+{
+    return {.list = std::move(list)};
+}
+
 } // namespace
 
 SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
@@ -90,12 +115,23 @@ void CAlbumListScreen::Release()
 
 // Opening.
 
-CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening) : CTypedOpening(std::move(opening))
+CAlbumListScreen::CAlbumListScreen(SAlbumListOpening opening)
+    : CAlbumListScreen(TAlbumListOpening(std::move(opening)))
+{}
+
+CAlbumListScreen::CAlbumListScreen(TAlbumListOpening opening) : CTypedScreen(std::move(opening))
 {
     // Shown again by the upload screen with what to show, and by the photo it uploaded (which goes
     // back past the upload screen and the pickers) with the folder and page of the list.
-    m_results.OnReturn<SAlbumListOpening>([this](const SAlbumListOpening& shown) { TakeShown(shown); });
-    m_results.OnReturn<SPhotoBackResult>([this](const SPhotoBackResult& photo) { TakePhotoBack(photo); });
+    m_results.TakeAsReceiver<SAlbumListReceiver>(
+        [this](const SAlbumListOpening& shown) {
+            TakeShown(shown);
+            Show();
+        },
+        [this](const SPhotoBackResult& photo) {
+            TakePhotoBack(photo);
+            Show();
+        });
 }
 
 void CAlbumListScreen::TakePhotoBack(const SPhotoBackResult& photo)
@@ -108,15 +144,21 @@ void CAlbumListScreen::TakePhotoBack(const SPhotoBackResult& photo)
                .page = photo.list.page});
 }
 
-void CAlbumListScreen::OnArgs(CNavArg* argument)
+void CAlbumListScreen::OnOpening(const TAlbumListOpening& opening)
 {
-    if (const SAlbumListOpening* opening = TakeOpening()) {
-        // The kind the screen was opened with stays; what a child hands back only says what to show.
-        m_kind = opening->kind;
-        TakeShown(*opening);
-    } else {
-        m_results.Deliver(argument);
-    }
+    const SAlbumListOpening& list = ListOf(opening);
+    m_kind = list.kind;
+    TakeShown(list);
+    Show();
+}
+
+void CAlbumListScreen::OnShownAgain()
+{
+    Show();
+}
+
+void CAlbumListScreen::Show()
+{
     if (GetOwnerId().IsEmpty()) {
         // Nobody's album to show.
         EndPendingTransition(EPending::Cancel);
@@ -180,14 +222,14 @@ void CAlbumListScreen::Load()
     RequestFolders();
 }
 
-void CAlbumListScreen::OnActivate(bool active)
+void CAlbumListScreen::OnActivated(bool active)
 {
     CContentScreen::OnActivate(active);
     if (!active) {
         RemoveAllChildren();
         return;
     }
-    GetScreenManager()->RegisterReturnTarget(this, kRegisteredId);
+    GetScreenManager()->RegisterReturnTarget(this, SAlbumListReceiver::kId);
 }
 
 // The calls.
@@ -242,50 +284,55 @@ void CAlbumListScreen::OnList(EAnswerStep step)
 
 // Commands.
 
+// The back button, by the opening's type: what each kind hands back is what its opening names.
 void CAlbumListScreen::GoBack()
 {
-    switch (m_kind) {
-    case EAlbumListKind::ById:
-    case EAlbumListKind::FromUpload:
-        if (m_kind == EAlbumListKind::ById && m_page != 1) {
-            ReopenOnPage(1);
-            return;
-        }
-        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = GetOwnerId()});
-        return;
-    case EAlbumListKind::FromContent:
-        m_guestbookReturn.GoBack(0, SGuestbookOpening{.kind = EGuestbookKind::FromAlbum,
-                                                      .ownerId = GetOwnerId(),
-                                                      .ownerName = GetOwnerName()});
-        return;
-    case EAlbumListKind::FromPhoto:
-        if (m_page != 1) {
-            ReopenOnPage(1);
-            return;
-        }
-        GetScreenManager()->GoBack(0, nullptr);
-        return;
-    case EAlbumListKind::FromDiary:
-        m_diaryReturn.GoBack(0, SDiaryListOpening{.kind = EDiaryListKind::FromAlbum,
-                                                  .ownerId = GetOwnerId(),
-                                                  .ownerName = GetOwnerName()});
-        return;
-    default:
-        GetScreenManager()->GoBack(0, nullptr);
+    std::visit([this](const auto& opening) { GoBackFor(opening); }, GetOpening());
+}
+
+void CAlbumListScreen::GoBackFor(const SAlbumListOpening& /*opening*/)
+{
+    if ((m_kind == EAlbumListKind::FromPhoto || m_kind == EAlbumListKind::ById) && m_page != 1) {
+        ReopenOnPage(1);
         return;
     }
+    GetScreenManager()->GoBack(0, nullptr);
+}
+
+void CAlbumListScreen::GoBackFor(const SAlbumListFor<EAlbumListKind::ById>& opening)
+{
+    if (m_page != 1) {
+        ReopenOnPage(1);
+        return;
+    }
+    HandBackFor(opening, 0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = GetOwnerId()});
+}
+
+void CAlbumListScreen::GoBackFor(const SAlbumListFor<EAlbumListKind::FromContent>& opening)
+{
+    HandBackFor(opening, 0,
+                SGuestbookOpening{
+                    .kind = EGuestbookKind::FromAlbum, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()});
+}
+
+void CAlbumListScreen::GoBackFor(const SAlbumListFor<EAlbumListKind::FromDiary>& opening)
+{
+    HandBackFor(opening, 0,
+                SDiaryListOpening{
+                    .kind = EDiaryListKind::FromAlbum, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()});
 }
 
 void CAlbumListScreen::ReopenOnPage(int page)
 {
     m_page = page;
-    GetScreenManager()->ReplaceTopScreen(NewScreen(SAlbumListOpening{.kind = m_kind,
-                                                                     .ownerId = GetOwnerId(),
-                                                                     .ownerName = GetOwnerName(),
-                                                                     .folderNo = m_folderNo,
-                                                                     .folderName = m_folderName,
-                                                                     .page = page}),
-                                         nullptr);
+    // Another page of the same list, of the same opening's type: its way back stays.
+    const SAlbumListOpening list{.kind = m_kind,
+                                 .ownerId = GetOwnerId(),
+                                 .ownerName = GetOwnerName(),
+                                 .folderNo = m_folderNo,
+                                 .folderName = m_folderName,
+                                 .page = page};
+    std::visit([this, &list](const auto& opening) { ReplaceWith(WithList(opening, list)); }, GetOpening());
 }
 
 void CAlbumListScreen::OpenFolders()
@@ -293,7 +340,10 @@ void CAlbumListScreen::OpenFolders()
     m_results.OpenForResult(
         SAlbumFolderOpening{
             .kind = EAlbumFolderKind::FromAlbumList, .ownerId = GetOwnerId(), .ownerName = GetOwnerName()},
-        [this](const SAlbumFolderChosen& folder) { TakeFolder(folder); },
+        [this](const SAlbumFolderChosen& folder) {
+            TakeFolder(folder);
+            Show();
+        },
         LeftWithoutChoice<SAlbumFolderLeft>());
 }
 
@@ -316,7 +366,10 @@ void CAlbumListScreen::OpenPhoto(int index)
                     .itemNo = list.photos[index].pph_no},
             .shown = {.folderName = m_folderName},
             .list = {.page = m_page, .listFolderNo = m_folderNo}},
-        [this](const SPhotoBackResult& photo) { TakePhotoBack(photo); });
+        [this](const SPhotoBackResult& photo) {
+            TakePhotoBack(photo);
+            Show();
+        });
 }
 
 void CAlbumListScreen::AskForNewPhoto()
@@ -332,12 +385,12 @@ void CAlbumListScreen::AskForNewPhoto()
 
 void CAlbumListScreen::OpenPhonePicker()
 {
-    // The upload goes into the folder on show.
-    GetScreenManager()->OpenScreen(
-        NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList,
-                                      .ownerId = GetOwnerId(),
-                                      .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo}),
-        nullptr);
+    // The upload goes into the folder on show. The pickers hand the list nothing: the picture goes to
+    // the upload screen in their place, and their back buttons leave the list as it was.
+    m_results.OpenForResult(SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList,
+                                                .ownerId = GetOwnerId(),
+                                                .folderNo = m_folderName.IsEmpty() ? CString() : m_folderNo},
+                            LeftWithoutChoice<SPhotoPicked>(), LeftWithoutChoice<SPhotoPickerLeft>());
 }
 
 void CAlbumListScreen::TakeCameraPicture()

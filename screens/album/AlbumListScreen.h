@@ -12,14 +12,13 @@
 // is closed.
 #pragma once
 
+#include "screens/album/AlbumOpenings.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/TextStyle.h"
 #include "ui/TitleBar.h"
@@ -46,7 +45,7 @@ struct SShownFolder
 SShownFolder ChooseShownFolder(const CAlbumFolderListResult& folders, const SShownFolder& current,
                                bool ownAlbum);
 
-class CAlbumListScreen : public CContentScreen, public CTypedOpening<SAlbumListOpening>
+class CAlbumListScreen : public CTypedScreen<CContentScreen, TAlbumListOpening>
 {
 public:
     enum EControlId
@@ -71,16 +70,17 @@ public:
                  {ETabAction::FriendList},
                  {ETabAction::ScreensOwn}},
     };
-    // The registration the photo item goes back to after an upload.
-    static constexpr int kRegisteredId = 16;
     static constexpr const char16_t* kAllFolders = u"전체보기";
 
+    // An album list of a kind that hands its opener nothing, or of one that does.
     explicit CAlbumListScreen(SAlbumListOpening opening);
+    template <EAlbumListKind kKind>
+    explicit CAlbumListScreen(SAlbumListFor<kKind> opening)
+        : CAlbumListScreen(TAlbumListOpening(std::move(opening)))
+    {}
     ~CAlbumListScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     EAlbumListKind GetKind() const { return m_kind; }
     const CString& GetFolderNo() const { return m_folderNo; }
@@ -88,7 +88,16 @@ public:
     int GetPage() const { return m_page; }
     int GetSelectedTab() const override;
 
+protected:
+    // The kind the screen was opened with stays; what a child hands back only says what to show.
+    void OnOpening(const TAlbumListOpening& opening) override;
+    // Shown again: the list as it was, asked for anew.
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
+
 private:
+    explicit CAlbumListScreen(TAlbumListOpening opening);
+
     // The calls.
     void RequestFolders();
     void RequestList();
@@ -102,10 +111,16 @@ private:
     // The list the photo handed back was opened from.
     void TakePhotoBack(const SPhotoBackResult& photo);
     void TakeFolder(const SAlbumFolderChosen& folder);
+    // The list shown, or the change ends when it names nobody's album.
+    void Show();
     void Load();
 
     // Commands.
     void GoBack();
+    void GoBackFor(const SAlbumListOpening& opening);
+    void GoBackFor(const SAlbumListFor<EAlbumListKind::ById>& opening);
+    void GoBackFor(const SAlbumListFor<EAlbumListKind::FromContent>& opening);
+    void GoBackFor(const SAlbumListFor<EAlbumListKind::FromDiary>& opening);
     void ReopenOnPage(int page);
     void OpenFolders();
     void OpenPhoto(int index);
@@ -143,11 +158,7 @@ private:
     CString m_folderName{kAllFolders};
     int m_page = 1;
 
-    CScreenReturn<SHomeOpening> m_homeReturn;
-    CScreenReturn<SGuestbookOpening> m_guestbookReturn;
-    CScreenReturn<SDiaryListOpening> m_diaryReturn;
     CLoopStep m_listStep; // the list call after the folders' answer, from the loop
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CAlbumListScreen> m_calls{*this};
 };

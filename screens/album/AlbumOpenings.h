@@ -12,9 +12,11 @@
 #include "platform/CString.h"
 #include "platform/Types.h"
 
+#include <variant>
 #include <vector>
 
 struct SAlbumFolderChosen;
+struct SDiaryHandedBack;
 struct SPhotoBackResult;
 struct SPhotoCommentsDeleted;
 struct SPhotoCommentsLeft;
@@ -49,6 +51,90 @@ struct SDiaryItemOpening
     int weatherCode = 0;
     CString content{}; // the entry's text
 };
+// The diary list opened for a kind whose way back hands its opener something, the kind part of the
+// type so that the opening names it: by id from a home page (the home page's own opening, shown
+// again as from the diary), for one entry of the friends' updates (the friend and page they
+// select again), for an entry's note on its comment page (the entry, fetched anew), and as the
+// delete list over a list (the list below's opening, which shows what is left). The list (its
+// kind and page) is what the screen shows; it turns pages and folders in this opening's type, so
+// that its way back stays the same. The diary list of any other kind (SDiaryListOpening, the kit's)
+// goes back with nothing.
+template <EDiaryListKind kKind>
+struct SDiaryListResults;
+template <>
+struct SDiaryListResults<EDiaryListKind::ById>
+{
+    using type = SResultList<SHomeOpening>;
+};
+template <>
+struct SDiaryListResults<EDiaryListKind::FromIeumUpdates>
+{
+    using type = SResultList<SDiaryHandedBack>;
+};
+template <>
+struct SDiaryListResults<EDiaryListKind::EntryNote>
+{
+    using type = SResultList<SDiaryItemOpening>;
+};
+template <>
+struct SDiaryListResults<EDiaryListKind::DeleteList>
+{
+    using type = SResultList<SDiaryListOpening>;
+};
+template <EDiaryListKind kKind>
+struct SDiaryListFor
+{
+    SDiaryListOpening list; // its kind kKind as opened
+
+    using TResults = typename SDiaryListResults<kKind>::type;
+};
+// Every opening the diary list is made with.
+using TDiaryListOpening =
+    std::variant<SDiaryListOpening, SDiaryListFor<EDiaryListKind::ById>,
+                 SDiaryListFor<EDiaryListKind::FromIeumUpdates>, SDiaryListFor<EDiaryListKind::EntryNote>,
+                 SDiaryListFor<EDiaryListKind::DeleteList>>;
+// The album list opened for a kind whose way back hands its opener its own opening to show again:
+// by id from a home page (the home page's, as returned to), from the guestbook's menu (the
+// guestbook's, as from the album) and from the diary list's menu (the diary list's, as from the
+// album). It turns pages and folders in this opening's type. The album list of any other kind
+// (SAlbumListOpening, the kit's) goes back with nothing.
+template <EAlbumListKind kKind>
+struct SAlbumListResults;
+template <>
+struct SAlbumListResults<EAlbumListKind::ById>
+{
+    using type = SResultList<SHomeOpening>;
+};
+template <>
+struct SAlbumListResults<EAlbumListKind::FromContent>
+{
+    using type = SResultList<SGuestbookOpening>;
+};
+template <>
+struct SAlbumListResults<EAlbumListKind::FromDiary>
+{
+    using type = SResultList<SDiaryListOpening>;
+};
+template <EAlbumListKind kKind>
+struct SAlbumListFor
+{
+    SAlbumListOpening list; // its kind kKind
+
+    using TResults = typename SAlbumListResults<kKind>::type;
+};
+// The album list registered under its id (it registers each time it is on top), to be handed back
+// to past the screens above it: the upload screen cancelled hands it what to show, the photo
+// uploaded (which took the upload screen's place) the list it goes back to.
+struct SAlbumListReceiver
+{
+    static constexpr int kId = 16;
+
+    using TResults = SResultList<SAlbumListOpening, SPhotoBackResult>;
+};
+// Every opening the album list is made with.
+using TAlbumListOpening =
+    std::variant<SAlbumListOpening, SAlbumListFor<EAlbumListKind::ById>,
+                 SAlbumListFor<EAlbumListKind::FromContent>, SAlbumListFor<EAlbumListKind::FromDiary>>;
 // A downloaded picture shown whole on the photo detail screen (titled "상세보기"): the opening owns
 // the picture file's bytes, which the screen decodes as it is made.
 struct SDownloadedPhotoOpening
@@ -56,24 +142,21 @@ struct SDownloadedPhotoOpening
     std::vector<BYTE> bytes;
 };
 // Why the photo item opens: the friends' updates (its back button hands the place back to them),
-// a photo by id (the home page, a deep link: back to the home page), the album list, the
-// slideshow, the upload screen (back to the album list), a photo taken with the camera and
-// uploaded, the comments, the news of new comments.
+// a photo by id (the home page, a deep link: back to the home page), the album list, the upload
+// screen (back to the album list), the comments' header.
 enum class EPhotoItemKind : int
 {
     FromIeumUpdates = 6,
     ById = 12,
     FromAlbumList = 16,
-    FromSlideshow = 19,
     FromUpload = 20,
-    AfterCameraUpload = 23,
     FromComments = 24,
-    FromCommentNews = 25,
 };
 // What the photo item hands back when the member leaves it, by the kind it was opened for: the
 // photo and the list it came from (SPhotoBackResult, PhotoBackResult.h), or, for a photo by id,
-// the home page's own opening (the home page shown again). The photo uploaded hands it to the album
-// list below its upload form, the photo opened from the slideshow nothing at all.
+// the home page's own opening (the home page shown again). The photo uploaded hands its opener
+// nothing: it goes back to the album list below its upload form (SAlbumListReceiver), and without
+// one there back with nothing.
 template <EPhotoItemKind kKind>
 struct SPhotoItemResults
 {
@@ -83,6 +166,11 @@ template <>
 struct SPhotoItemResults<EPhotoItemKind::ById>
 {
     using type = SResultList<SHomeOpening>;
+};
+template <>
+struct SPhotoItemResults<EPhotoItemKind::FromUpload>
+{
+    using type = SResultList<>;
 };
 // The photo item's opening as the screen keeps it, its kind a value: which photo; of what is shown
 // of it, the screen takes the folder's name (from a list) or the title (from the comments) and
@@ -108,6 +196,12 @@ struct SPhotoItemOpening
 
     SOpenedPhotoItem Opened() const { return {.kind = kKind, .key = key, .shown = shown, .list = list}; }
 };
+// Every opening the photo item is made with.
+using TPhotoItemOpening =
+    std::variant<SPhotoItemOpening<EPhotoItemKind::FromIeumUpdates>, SPhotoItemOpening<EPhotoItemKind::ById>,
+                 SPhotoItemOpening<EPhotoItemKind::FromAlbumList>,
+                 SPhotoItemOpening<EPhotoItemKind::FromUpload>,
+                 SPhotoItemOpening<EPhotoItemKind::FromComments>>;
 // The photo comments: from the news of new comments and the notifications (the owner, folder and
 // photo numbers alone: the screen loads the photo first); with the photo's picture given, by a
 // caller that has the picture alone and by the photo item (its comment badge, and a comment written

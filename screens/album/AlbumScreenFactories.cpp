@@ -1,9 +1,12 @@
 #include "screens/album/AlbumScreenFactories.h"
 
+#include "screens/album/AlbumListScreen.h"
 #include "screens/album/CameraConfirmScreen.h"
 #include "screens/album/DiaryFolderScreen.h"
+#include "screens/album/DiaryListScreen.h"
 #include "screens/album/PhotoDetailScreen.h"
 #include "screens/album/PhotoFolderPickerScreen.h"
+#include "screens/album/PhotoItemScreen.h"
 #include "screens/album/PhotoListScreen.h"
 #include "screens/album/PhotoPreviewScreen.h"
 
@@ -17,7 +20,7 @@ namespace {
 template <EPhotoItemKind kKind>
 CPage* CreatePhotoItemFor(SPhotoItemOpening<kKind> opening)
 {
-    return CreatePhotoItemScreen(opening.Opened());
+    return new CPhotoItemScreen(std::move(opening));
 }
 template <EPhotoItemKind... kKinds>
 void RegisterPhotoItemKinds()
@@ -31,26 +34,26 @@ void RegisterAlbumScreens()
 {
     RegisterScreen(&CreateGuestbookScreen);
     RegisterScreen(&CreateDiaryListScreen);
+    RegisterScreen<SDiaryListFor<EDiaryListKind::ById>, CDiaryListScreen>();
+    RegisterScreen<SDiaryListFor<EDiaryListKind::FromIeumUpdates>, CDiaryListScreen>();
+    RegisterScreen<SDiaryListFor<EDiaryListKind::EntryNote>, CDiaryListScreen>();
+    RegisterScreen<SDiaryListFor<EDiaryListKind::DeleteList>, CDiaryListScreen>();
     RegisterScreen(&CreateDiaryItemScreen);
     RegisterScreen(&CreateAlbumListScreen);
+    RegisterScreen<SAlbumListFor<EAlbumListKind::ById>, CAlbumListScreen>();
+    RegisterScreen<SAlbumListFor<EAlbumListKind::FromContent>, CAlbumListScreen>();
+    RegisterScreen<SAlbumListFor<EAlbumListKind::FromDiary>, CAlbumListScreen>();
     RegisterPhotoItemKinds<EPhotoItemKind::FromIeumUpdates, EPhotoItemKind::ById,
-                           EPhotoItemKind::FromAlbumList, EPhotoItemKind::FromSlideshow,
-                           EPhotoItemKind::FromUpload, EPhotoItemKind::AfterCameraUpload,
-                           EPhotoItemKind::FromComments, EPhotoItemKind::FromCommentNews>();
+                           EPhotoItemKind::FromAlbumList, EPhotoItemKind::FromUpload,
+                           EPhotoItemKind::FromComments>();
     RegisterScreen(&CreatePhotoCommentsScreen);
-    RegisterScreen<SAlbumEntryOpening>([](SAlbumEntryOpening) { return CreateAlbumEntryScreen(); });
-    RegisterScreen<SPhotoDetailOpening>(
-        [](SPhotoDetailOpening opening) { return CreatePhotoDetailScreen(opening.path, opening.kind); });
-    RegisterScreen<SDownloadedPhotoOpening>([](SDownloadedPhotoOpening opening) -> CPage* {
-        return new CPhotoDetailScreen(opening.bytes.data(), static_cast<int>(opening.bytes.size()),
-                                      EPhotoDetailKind::Downloaded);
-    });
+    RegisterScreen(&CreateAlbumEntryScreen);
+    RegisterScreen(&CreatePhotoDetailScreen);
+    RegisterScreen(&CreateDownloadedPhotoScreen);
     RegisterScreen(&CreatePhotoPickerScreen);
     RegisterScreen<SPhotoPreviewOpening, CPhotoPreviewScreen>();
     RegisterScreen<SPhotoListOpening, CPhotoListScreen>();
-    RegisterScreen<SPhotoFolderPickerOpening>([](SPhotoFolderPickerOpening opening) -> CPage* {
-        return new CPhotoFolderPickerScreen(opening.source, opening.ownerId);
-    });
+    RegisterScreen<SPhotoFolderPickerOpening, CPhotoFolderPickerScreen>();
     RegisterScreen(&CreatePhotoUploadScreen);
     RegisterScreen(&CreateAlbumFolderScreen);
     RegisterScreen<SDiaryFolderOpening, CDiaryFolderScreen>();

@@ -23,7 +23,7 @@ CImage* GetTabImage(int id)
 
 } // namespace
 
-CCameraConfirmScreen::CCameraConfirmScreen(SCameraConfirmOpening opening) : CTypedOpening(std::move(opening))
+CCameraConfirmScreen::CCameraConfirmScreen(SCameraConfirmOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 CCameraConfirmScreen::~CCameraConfirmScreen()
@@ -40,11 +40,14 @@ void CCameraConfirmScreen::Release()
     m_tabBar = nullptr;
 }
 
-void CCameraConfirmScreen::OnArgs(CNavArg* /*argument*/)
+void CCameraConfirmScreen::OnOpening(const SCameraConfirmOpening& opening)
 {
-    if (const SCameraConfirmOpening* opening = TakeOpening()) {
-        m_path = opening->picturePath;
-    }
+    m_path = opening.picturePath;
+    OnShownAgain();
+}
+
+void CCameraConfirmScreen::OnShownAgain()
+{
     if (m_timer == 0) {
         StartAcceptTimer();
     }
@@ -69,7 +72,7 @@ void CCameraConfirmScreen::LoadPicture()
     }
 }
 
-void CCameraConfirmScreen::OnActivate(bool active)
+void CCameraConfirmScreen::OnActivated(bool active)
 {
     if (!active) {
         m_picture.reset();
@@ -114,7 +117,7 @@ void CCameraConfirmScreen::OnTimer(UINT id)
 void CCameraConfirmScreen::UsePicture()
 {
     StopAcceptTimer();
-    m_return.GoBack(0, SCameraPictureChosen{.picturePath = m_path});
+    HandBack(0, SCameraPictureChosen{.picturePath = m_path});
 }
 
 void CCameraConfirmScreen::Retake()

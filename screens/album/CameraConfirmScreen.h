@@ -3,8 +3,7 @@
 // the picture's path; goes back with the picture chosen (an SCameraPictureChosen).
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -30,7 +29,7 @@ struct SCameraPictureChosen
     CString picturePath;
 };
 
-class CCameraConfirmScreen : public CScreen, public CTypedOpening<SCameraConfirmOpening>
+class CCameraConfirmScreen : public CTypedScreen<CScreen, SCameraConfirmOpening>
 {
 public:
     static constexpr int kTabBarId = 1;
@@ -45,11 +44,14 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     const CString& GetPicturePath() const { return m_path; }
     bool IsWaitingToAccept() const { return m_timer != 0; }
+
+protected:
+    void OnOpening(const SCameraConfirmOpening& opening) override;
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
 
 private:
     void LoadPicture();
@@ -64,5 +66,4 @@ private:
     CString m_path;
     std::unique_ptr<CImage> m_picture;
     UINT m_timer = 0;
-    CScreenReturn<SCameraPictureChosen> m_return;
 };

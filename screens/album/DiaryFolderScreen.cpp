@@ -20,8 +20,7 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
-CDiaryFolderScreen::CDiaryFolderScreen(SDiaryFolderOpening opening)
-    : CTypedOpening<SDiaryFolderOpening>(std::move(opening))
+CDiaryFolderScreen::CDiaryFolderScreen(SDiaryFolderOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 void CDiaryFolderScreen::Release()
@@ -30,17 +29,26 @@ void CDiaryFolderScreen::Release()
     m_folderList.Release();
 }
 
-void CDiaryFolderScreen::OnArgs(CNavArg* /*argument*/)
+void CDiaryFolderScreen::OnOpening(const SDiaryFolderOpening& opening)
 {
-    if (const SDiaryFolderOpening* opening = TakeOpening()) {
-        m_ownerId = opening->ownerId;
-        m_ownerName = opening->ownerName;
-    } else if (m_ownerId.IsEmpty()) {
+    m_ownerId = opening.ownerId;
+    m_ownerName = opening.ownerName;
+    RequestFolders();
+}
+
+void CDiaryFolderScreen::OnShownAgain()
+{
+    if (m_ownerId.IsEmpty()) {
         // Nobody's folders to show.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
+    // Shown again after the service-blocked screen: the folders are asked for anew.
+    RequestFolders();
+}
+
+void CDiaryFolderScreen::RequestFolders()
+{
     m_request.SetOwnerId(m_ownerId.GetString());
     m_calls.Submit(m_request, kFolderAnswers, &CDiaryFolderScreen::OnFolders);
 }
@@ -69,11 +77,11 @@ void CDiaryFolderScreen::ChooseFolder(const CFolderEntry& entry)
     if (folder == nullptr) {
         return;
     }
-    m_return.GoBack(0, SDiaryFolderChosen{.ownerId = m_ownerId,
-                                          .ownerName = m_ownerName,
-                                          .folderNo = folder->m_folderNo,
-                                          .folderName = folder->m_name,
-                                          .newIcon = folder->m_newIcon,
-                                          .secret = folder->m_secret,
-                                          .openScope = folder->m_openScope});
+    HandBack(0, SDiaryFolderChosen{.ownerId = m_ownerId,
+                                   .ownerName = m_ownerName,
+                                   .folderNo = folder->m_folderNo,
+                                   .folderName = folder->m_name,
+                                   .newIcon = folder->m_newIcon,
+                                   .secret = folder->m_secret,
+                                   .openScope = folder->m_openScope});
 }

@@ -7,8 +7,7 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/forms/FolderList.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
@@ -39,7 +38,7 @@ struct SDiaryFolderOpening
     using TResults = SResultList<SDiaryFolderChosen>;
 };
 
-class CDiaryFolderScreen : public CScreen, public CTypedOpening<SDiaryFolderOpening>
+class CDiaryFolderScreen : public CTypedScreen<CScreen, SDiaryFolderOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -50,10 +49,14 @@ public:
     ~CDiaryFolderScreen() override = default;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
+protected:
+    void OnOpening(const SDiaryFolderOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
+    void RequestFolders();
     void BuildPage();
     void ChooseFolder(const CFolderEntry& entry);
 
@@ -63,6 +66,5 @@ private:
     CFolderList m_folderList;
     CString m_ownerId;
     CString m_ownerName;
-    CScreenReturn<SDiaryFolderChosen> m_return;
     CScreenCalls<CDiaryFolderScreen> m_calls{*this};
 };

@@ -110,15 +110,8 @@ int ReadNumber(const CString& text)
 } // namespace
 
 CDiaryItemScreen::CDiaryItemScreen(SDiaryItemOpening opening)
-    : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
-{
-    // The whole entry's list, left, hands the entry back: an input is gone, the entry is taken anew.
-    m_results.OnReturn<SDiaryItemOpening>([this](const SDiaryItemOpening& entry) {
-        m_writing = WRITING_NONE;
-        TakeEntry(entry);
-        Fetch();
-    });
-}
+    : CTypedScreen(std::move(opening)), m_mode(GetOpening().mode)
+{}
 
 CDiaryItemScreen::~CDiaryItemScreen()
 {
@@ -135,23 +128,16 @@ void CDiaryItemScreen::Release()
 
 // Opening and the text input's answer.
 
-void CDiaryItemScreen::OnArgs(CNavArg* argument)
+void CDiaryItemScreen::OnOpening(const SDiaryItemOpening& opening)
 {
-    if (const SDiaryItemOpening* opening = TakeOpening()) {
-        TakeEntry(*opening);
-        Fetch();
-        return;
-    }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
+    TakeEntry(opening);
+    Fetch();
+}
+
+void CDiaryItemScreen::OnShownAgain()
+{
     // Shown again some other way (the service-blocked screen left): an input is gone.
     m_writing = WRITING_NONE;
-    if (argument != nullptr && GetOwnerId().IsEmpty()) {
-        // Nobody's entry to show: the change ends instead of waiting for nothing.
-        EndPendingTransition(EPending::Cancel);
-        return;
-    }
     Fetch();
 }
 
@@ -185,9 +171,7 @@ void CDiaryItemScreen::OnInputResult(const CInputResult& input)
         RequestComments();
         return;
     }
-    // The screen waits on until the service took the text: refused, the input stays on top with
-    // it and may send it again.
-    AwaitInput();
+    // Refused, the input stays on top with the text, and what it sends again comes here again.
     RequestCommentWrite(input.m_text);
 }
 
@@ -196,11 +180,6 @@ void CDiaryItemScreen::OpenInput(EWriting writing, LPCWSTR title)
     m_writing = writing;
     m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = title},
                             [this](const CInputResult& input) { OnInputResult(input); });
-}
-
-void CDiaryItemScreen::AwaitInput()
-{
-    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 void CDiaryItemScreen::Replace(EDiaryItemMode mode)
@@ -226,12 +205,18 @@ void CDiaryItemScreen::OpenWriterHome(const CString& writerId)
 
 void CDiaryItemScreen::OpenWholeEntry()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::EntryNote,
-                                                               .ownerId = GetOwnerId(),
-                                                               .ownerName = GetOwnerName(),
-                                                               .folderNo = m_folderNo,
-                                                               .itemNo = m_itemNo}),
-                                   nullptr);
+    // The whole entry's list, left, hands the entry back: an input is gone, the entry is taken anew.
+    m_results.OpenForResult(
+        SDiaryListFor<EDiaryListKind::EntryNote>{.list = {.kind = EDiaryListKind::EntryNote,
+                                                          .ownerId = GetOwnerId(),
+                                                          .ownerName = GetOwnerName(),
+                                                          .folderNo = m_folderNo,
+                                                          .itemNo = m_itemNo}},
+        [this](const SDiaryItemOpening& entry) {
+            m_writing = WRITING_NONE;
+            TakeEntry(entry);
+            Fetch();
+        });
 }
 
 // The calls.

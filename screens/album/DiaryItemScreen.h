@@ -19,8 +19,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/RowPart.h"
 #include "ui/TitleBar.h"
@@ -35,7 +34,7 @@ class CEntryListPanel;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryItemScreen : public CContentScreen, public CTypedOpening<SDiaryItemOpening>
+class CDiaryItemScreen : public CTypedScreen<CContentScreen, SDiaryItemOpening>
 {
 public:
     enum EControlId
@@ -78,7 +77,6 @@ public:
     ~CDiaryItemScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     EDiaryItemMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
@@ -87,6 +85,10 @@ public:
     const CString& GetNote() const { return m_note; }
     const CString& GetDate() const { return m_date; }
     int GetSelectedTab() const override;
+
+protected:
+    void OnOpening(const SDiaryItemOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -103,7 +105,6 @@ private:
     void Fetch();
     void OnInputResult(const CInputResult& input);
     void OpenInput(EWriting writing, LPCWSTR title);
-    void AwaitInput();
     void Replace(EDiaryItemMode mode);
     void OpenWriterHome(const CString& writerId);
     void OpenWholeEntry();
@@ -162,7 +163,6 @@ private:
     int m_shownCount = 0;   // the comments and replies of the page shown
 
     CLoopStep m_rebuild;
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryItemScreen> m_calls{*this};
 };

@@ -76,14 +76,40 @@ bool IsFolderKind(EDiaryListKind kind)
            kind == EDiaryListKind::FolderChosen;
 }
 
+// The list of an opening of any kind.
+const SDiaryListOpening& ListOf(const SDiaryListOpening& opening)
+{
+    return opening;
+}
+template <EDiaryListKind kKind>
+const SDiaryListOpening& ListOf(const SDiaryListFor<kKind>& opening)
+{
+    return opening.list;
+}
+const SDiaryListOpening& ListOf(const TDiaryListOpening& opening)
+{
+    return std::visit([](const auto& kind) -> const SDiaryListOpening& { return ListOf(kind); }, opening);
+}
+// An opening of the same type showing the list.
+SDiaryListOpening WithList(const SDiaryListOpening& /*opening*/, SDiaryListOpening list)
+{
+    return list;
+}
+template <EDiaryListKind kKind>
+SDiaryListFor<kKind> WithList(const SDiaryListFor<kKind>& /*opening*/, SDiaryListOpening list)
+{
+    return {.list = std::move(list)};
+}
+
 } // namespace
 
 CDiaryListScreen::CDiaryListScreen(SDiaryListOpening opening)
-    : CTypedOpening(std::move(opening)), m_mode(GetOpening().mode)
-{
-    // A list above it or the album list going back to the list.
-    m_results.OnReturn<SDiaryListOpening>([this](const SDiaryListOpening& list) { TakeList(list); });
-}
+    : CDiaryListScreen(TDiaryListOpening(std::move(opening)))
+{}
+
+CDiaryListScreen::CDiaryListScreen(TDiaryListOpening opening)
+    : CTypedScreen(std::move(opening)), m_mode(ListOf(GetOpening()).mode)
+{}
 
 CDiaryListScreen::~CDiaryListScreen()
 {
@@ -110,27 +136,21 @@ void CDiaryListScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 
 // Opening.
 
-void CDiaryListScreen::OnArgs(CNavArg* argument)
+void CDiaryListScreen::OnOpening(const TDiaryListOpening& opening)
 {
-    if (const SDiaryListOpening* opening = TakeOpening()) {
-        TakeList(*opening);
-        return;
-    }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
-    if (argument != nullptr && GetOwnerId().IsEmpty()) {
-        // Nobody's diary to show: the change ends instead of waiting for nothing.
-        EndPendingTransition(EPending::Cancel);
-        return;
-    }
-    // Shown again: back from the full-screen viewer (which closes without a result), a comment page or the
-    // service-blocked screen. The list keeps the kind it was opened with, on which its back button depends:
-    // taking the viewer's kind would hand a list argument to the home page or the comment page below, each
-    // waiting for its own, and keep a folder's list from going back past the single entry it was opened from.
+    TakeList(ListOf(opening));
+}
+
+void CDiaryListScreen::OnShownAgain()
+{
+    // The list keeps the kind it was opened with, on which its back button depends.
     Reload();
 }
 
+// What a list shows: its opening's, or what it is handed back (a folder, a written entry's folder,
+// what the delete list left). The way back stays the opening's (GoBack): a list handed back by the
+// delete list or the album, or showing a written entry, still goes back as it was opened to go
+// back, where taking the handed kind would hand its opener a list it never takes.
 void CDiaryListScreen::TakeList(const SDiaryListOpening& list)
 {
     TakeArgs(list);
@@ -176,14 +196,8 @@ void CDiaryListScreen::OnInputResult(const CInputResult& input)
         Reload();
         return;
     }
-    // The list waits on until the service took the comment: refused, the input stays with it.
-    AwaitComment();
+    // Refused, the input stays on top with its text, and what it sends again comes here again.
     RequestCommentWrite(input.m_text);
-}
-
-void CDiaryListScreen::AwaitComment()
-{
-    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& input) { OnInputResult(input); });
 }
 
 // The loading chain: the folders, the entries, the page, then each entry's pictures.
@@ -229,7 +243,6 @@ void CDiaryListScreen::RequestCommentWrite(const CString& text)
     if (!m_singleEntry) {
         const CSimpleArray<CDiaryListItem>& entries = m_listRequest.GetList().entries;
         if (m_selected < 0 || m_selected >= entries.GetSize()) {
-            m_results.CancelWait();
             Reload();
             return;
         }
@@ -275,7 +288,6 @@ void CDiaryListScreen::OnRows(EAnswerStep step)
 
 void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
 {
-    m_results.CancelWait();
     if (step != EAnswerStep::Content) {
         // Nothing written: the list is fetched and shown again.
         Reload();
@@ -394,7 +406,7 @@ void CDiaryListScreen::OnTitleRight()
 {
     DropPictures();
     if (m_singleEntry) {
-        OpenList(EDiaryListMode::List, EDiaryListKind::FolderChosen, 1, false);
+        OpenEntryFolder();
     } else if (m_mode == EDiaryListMode::Delete) {
         AskDeleteChecked();
     } else {
@@ -418,9 +430,7 @@ void CDiaryListScreen::OpenFolderScreen()
 void CDiaryListScreen::TakeFolder(const SDiaryFolderChosen& folder)
 {
     // Should the list's call for the folder be refused, the folder screen stays on top: the next
-    // folder it hands back is taken as this one was.
-    m_results.AwaitResultsOf<SDiaryFolderOpening>(
-        [this](const SDiaryFolderChosen& again) { TakeFolder(again); });
+    // folder it hands back comes here again.
     TakeList({.kind = EDiaryListKind::FolderChosen,
               .ownerId = folder.ownerId,
               .ownerName = folder.ownerName,
@@ -509,50 +519,88 @@ SDiaryListOpening CDiaryListScreen::MakeListOpening(EDiaryListKind kind, EDiaryL
             .folderName = m_folderName};
 }
 
-void CDiaryListScreen::OpenList(EDiaryListMode mode, EDiaryListKind kind, int page, bool replace)
+void CDiaryListScreen::ReplaceWithPage(int page)
 {
-    SDiaryListOpening opening = MakeListOpening(kind, mode);
-    opening.page = page;
-    if (replace) {
-        GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
+    SDiaryListOpening list = MakeListOpening(EDiaryListKind::Page, EDiaryListMode::List);
+    list.page = page;
+    std::visit([this, &list](const auto& opening) { ReplaceWith(WithList(opening, list)); }, GetOpening());
+}
+
+void CDiaryListScreen::ReopenFirstPage()
+{
+    const SDiaryListOpening list = MakeListOpening(EDiaryListKind::FirstPage, EDiaryListMode::List);
+    std::visit([this, &list](const auto& opening) { ReplaceWith(WithList(opening, list)); }, GetOpening());
+}
+
+void CDiaryListScreen::OpenDeleteList()
+{
+    // Done, the delete list hands this list what is left to show.
+    m_results.OpenForResult(
+        SDiaryListFor<EDiaryListKind::DeleteList>{
+            .list = MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::Delete)},
+        [this](const SDiaryListOpening& left) { TakeList(left); });
+}
+
+void CDiaryListScreen::OpenEntryFolder()
+{
+    GetScreenManager()->OpenScreen(
+        NewScreen(MakeListOpening(EDiaryListKind::FolderChosen, EDiaryListMode::List)), nullptr);
+}
+
+// Going back hands on what the opening's kind names, whatever the list shows now (another folder,
+// the folder of a written entry, what the delete list left): each opener takes what its own
+// opening names. A list that hands its opener its own first page, as a diary list of any other
+// kind once did, handed the screen below (a guestbook, a content screen's menu) a list it never
+// takes; it goes back with nothing instead, which is what that screen made of it.
+void CDiaryListScreen::GoBack()
+{
+    std::visit([this](const auto& opening) { GoBackFor(opening); }, GetOpening());
+}
+
+void CDiaryListScreen::GoBackFor(const SDiaryListOpening& opening)
+{
+    if (opening.kind == EDiaryListKind::FolderChosen) {
+        // The single entry's folder: past the entry it was opened from.
+        GetScreenManager()->GoBack(1, nullptr);
+    } else if (m_page != 1) {
+        ReopenFirstPage();
     } else {
-        GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
+        GetScreenManager()->GoBack(0, nullptr);
     }
 }
 
-void CDiaryListScreen::GoBack()
+void CDiaryListScreen::GoBackFor(const SDiaryListFor<EDiaryListKind::ById>& opening)
 {
-    CScreenManager* screens = GetScreenManager();
-    switch (m_kind) {
-    case EDiaryListKind::ById:
-        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::DiaryList, .ownerId = GetOwnerId()});
-        return;
-    case EDiaryListKind::FromIeumUpdates:
-        m_handedBackReturn.GoBack(0, SDiaryHandedBack{.ownerId = GetOwnerId(), .page = m_page});
-        return;
-    case EDiaryListKind::FolderChosen:
-        screens->GoBack(1, nullptr);
-        return;
-    case EDiaryListKind::DeleteList:
-        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::List));
-        return;
-    default:
-        break;
-    }
+    // A later page goes back to the first one before it leaves, as a paged list of any kind does.
     if (m_page != 1) {
-        screens->ReplaceTopScreen(NewScreen(MakeListOpening(EDiaryListKind::FirstPage, EDiaryListMode::List)),
-                                  nullptr);
-    } else if (m_kind == EDiaryListKind::EntryNote) {
-        // The comments below take the entry back as they would be opened with it: fetched anew.
-        m_entryReturn.GoBack(0, SDiaryItemOpening{.ownerId = GetOwnerId(),
-                                                  .ownerName = GetOwnerName(),
-                                                  .folderNo = m_folderNo,
-                                                  .itemNo = m_itemNo});
-    } else if (m_kind == EDiaryListKind::FromAlbum) {
-        screens->GoBack(0, nullptr);
-    } else {
-        m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::FirstPage, EDiaryListMode::List));
+        ReopenFirstPage();
+        return;
     }
+    HandBackFor(opening, 0, SHomeOpening{.kind = EHomeKind::DiaryList, .ownerId = GetOwnerId()});
+}
+
+void CDiaryListScreen::GoBackFor(const SDiaryListFor<EDiaryListKind::FromIeumUpdates>& opening)
+{
+    HandBackFor(opening, 0, SDiaryHandedBack{.ownerId = GetOwnerId(), .page = m_page});
+}
+
+void CDiaryListScreen::GoBackFor(const SDiaryListFor<EDiaryListKind::EntryNote>& opening)
+{
+    if (m_page != 1) {
+        ReopenFirstPage();
+        return;
+    }
+    // The comments below take the entry back as they would be opened with it: fetched anew.
+    HandBackFor(opening, 0,
+                SDiaryItemOpening{.ownerId = GetOwnerId(),
+                                  .ownerName = GetOwnerName(),
+                                  .folderNo = m_folderNo,
+                                  .itemNo = m_itemNo});
+}
+
+void CDiaryListScreen::GoBackFor(const SDiaryListFor<EDiaryListKind::DeleteList>& opening)
+{
+    HandBackFor(opening, 0, MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::List));
 }
 
 void CDiaryListScreen::ShowWriteMenu()
@@ -631,7 +679,7 @@ void CDiaryListScreen::OnAllDeleted()
     }
     // The list below shows what is left.
     m_singleEntry = false;
-    m_listReturn.GoBack(0, MakeListOpening(EDiaryListKind::DeleteList, EDiaryListMode::List));
+    std::visit([this](const auto& opening) { GoBackFor(opening); }, GetOpening());
 }
 
 // The content frame.
@@ -639,9 +687,14 @@ void CDiaryListScreen::OnAllDeleted()
 void CDiaryListScreen::AddLeadingMenuEntries(COptionsMenu& menu)
 {
     if (IsOwnPage()) {
-        menu.Add(u"  다이어리 삭제",
-                 [this] { OpenList(EDiaryListMode::Delete, EDiaryListKind::DeleteList, 1, false); });
+        menu.Add(u"  다이어리 삭제", [this] { OpenDeleteList(); });
     }
+}
+
+void CDiaryListScreen::OpenOwnerAlbum(SAlbumListOpening album)
+{
+    m_results.OpenForResult(SAlbumListFor<EAlbumListKind::FromDiary>{.list = std::move(album)},
+                            [this](const SDiaryListOpening& list) { TakeList(list); });
 }
 
 std::span<const SOwnerEntry> CDiaryListScreen::GetOwnerEntries() const

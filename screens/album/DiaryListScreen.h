@@ -25,9 +25,7 @@
 #include "screens/common/LiveLink.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/TextStyle.h"
@@ -51,7 +49,7 @@ class CDiaryPhotoRow;
 class CInputResult;
 class CVerticalPanel;
 
-class CDiaryListScreen : public CContentScreen, public CTypedOpening<SDiaryListOpening>
+class CDiaryListScreen : public CTypedScreen<CContentScreen, TDiaryListOpening>
 {
 public:
     enum EControlId
@@ -83,12 +81,16 @@ public:
                  {ETabAction::ScreensOwn}},
     };
 
+    // A diary list of a kind that hands its opener nothing, or of one that does.
     explicit CDiaryListScreen(SDiaryListOpening opening);
+    template <EDiaryListKind kKind>
+    explicit CDiaryListScreen(SDiaryListFor<kKind> opening)
+        : CDiaryListScreen(TDiaryListOpening(std::move(opening)))
+    {}
     ~CDiaryListScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
 
     EDiaryListMode GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
@@ -100,7 +102,15 @@ public:
     // The viewer's copy of the last tapped picture.
     CImage& GetViewerPicture() { return m_viewerPicture; }
 
+protected:
+    void OnOpening(const TDiaryListOpening& opening) override;
+    // Shown again: back from the full-screen viewer (which closes without a result), a comment page
+    // or the service-blocked screen.
+    void OnShownAgain() override;
+
 private:
+    explicit CDiaryListScreen(TDiaryListOpening opening);
+
     // The loading chain.
     void Reload();
     void RequestFolders();
@@ -135,15 +145,26 @@ private:
     void TakeWritten(const SDiaryWritten& written);
     void TakeArgs(const SDiaryListOpening& opening);
     void OnInputResult(const CInputResult& input);
-    void AwaitComment();
+    // The back button, by the opening's type: what each kind hands back is what its opening names.
     void GoBack();
+    void GoBackFor(const SDiaryListOpening& opening);
+    void GoBackFor(const SDiaryListFor<EDiaryListKind::ById>& opening);
+    void GoBackFor(const SDiaryListFor<EDiaryListKind::FromIeumUpdates>& opening);
+    void GoBackFor(const SDiaryListFor<EDiaryListKind::EntryNote>& opening);
+    void GoBackFor(const SDiaryListFor<EDiaryListKind::DeleteList>& opening);
+    // Page 1 of the list in this one's place, of the same opening's type: its way back stays.
+    void ReopenFirstPage();
     // The title bar's and the buttons' taps: each leaves the page, so pictures still coming are dropped.
     void OnTitleLeft();
     void OnTitleRight();
     void OnWriteButton();
     void OpenFolderScreen();
     SDiaryListOpening MakeListOpening(EDiaryListKind kind, EDiaryListMode mode) const;
-    void OpenList(EDiaryListMode mode, EDiaryListKind kind, int page, bool replace);
+    // Another page of the list in this one's place, of the same opening's type.
+    void ReplaceWithPage(int page);
+    void OpenDeleteList();
+    // The single entry's folder, over it.
+    void OpenEntryFolder();
     void OpenEntry(int index);
     // A group's entry tapped: in the list, OpenEntryAt; in the delete list nothing (its box only
     // marks it).
@@ -167,6 +188,8 @@ private:
     std::span<const SOwnerEntry> GetOwnerEntries() const override;
     int GetPlannedMenuRows() const override;
     SMenuPlacement GetMenuPlacement() const override;
+    // The album, which shows this list again as from the album when it is left.
+    void OpenOwnerAlbum(SAlbumListOpening album) override;
 
     // The page (DiaryListScreenPage.cpp).
     void BuildList();
@@ -212,16 +235,9 @@ private:
     int m_deleteIndex = 0;
 
     CDeleteRun m_deleteRun{kDeleteBoxes}; // the boxes; the entries are m_deleteItems
-    // Going back: to the entry's comments whose note opened the list, the home page, the friends'
-    // updates, the list below.
-    CScreenReturn<SDiaryItemOpening> m_entryReturn;
-    CScreenReturn<SHomeOpening> m_homeReturn;
-    CScreenReturn<SDiaryHandedBack> m_handedBackReturn;
-    CScreenReturn<SDiaryListOpening> m_listReturn;
     CLoopStep m_step;
     CLoopStep m_pictureStep; // the next row's pictures asked for
     CLiveLink m_link{this};
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryListScreen> m_calls{*this};
 };

@@ -257,7 +257,7 @@ void CDiaryListScreen::AddNavigator(CVerticalPanel& panel)
     // Another page leaves this one: its pictures still coming are dropped.
     const auto onPage = [this](CPageChoice choice) {
         DropPictures();
-        OpenList(EDiaryListMode::List, EDiaryListKind::Page, choice.page + 1, true);
+        ReplaceWithPage(choice.page + 1);
     };
     AddListNavigator(m_controls, *this, &panel, ID_NAVIGATOR, onPage, m_listRequest.GetList().tot_page,
                      m_page - 1, EndsAboveNavigator(*this, panel));

@@ -102,7 +102,7 @@ void DeleteMadePicture(const CString& path)
 } // namespace
 
 CDiaryWriteScreen::CDiaryWriteScreen(SDiaryWriteOpening opening)
-    : CTypedOpening<SDiaryWriteOpening>(std::move(opening)), m_mode(GetOpening().mode)
+    : CTypedScreen(std::move(opening)), m_mode(GetOpening().mode)
 {}
 
 CDiaryWriteScreen::~CDiaryWriteScreen()
@@ -134,26 +134,21 @@ int CDiaryWriteScreen::GetOpenScope() const
 
 // Opening and the children's answers.
 
-void CDiaryWriteScreen::OnArgs(CNavArg* argument)
+void CDiaryWriteScreen::OnOpening(const SDiaryWriteOpening& opening)
 {
-    if (const SDiaryWriteOpening* opening = TakeOpening()) {
-        m_ownerId = opening->ownerId;
-        RequestFolders();
-        return;
-    }
-    // Shown again with what no child was opened for while the folders are still unknown: they are
-    // asked for again.
-    if (argument != nullptr && m_folderNo.IsEmpty() && !m_results.IsWaiting()) {
-        RequestFolders();
-        return;
-    }
-    m_results.Deliver(argument);
+    m_ownerId = opening.ownerId;
+    RequestFolders();
+}
+
+void CDiaryWriteScreen::OnShownAgain()
+{
     Rebuild();
 }
 
 void CDiaryWriteScreen::TakeHandwriting(const SComposedPicture& picture)
 {
     KeepMadePicture(m_handwritingPath, picture.path);
+    Rebuild();
 }
 
 void CDiaryWriteScreen::KeepMadePicture(CString& slot, const CString& path)
@@ -266,8 +261,7 @@ void CDiaryWriteScreen::OnWritten()
 
 void CDiaryWriteScreen::GoBackToList()
 {
-    m_return.GoBack(0,
-                    SDiaryWritten{.ownerId = m_ownerId, .folderNo = m_folderNo, .folderName = m_folderName});
+    HandBack(0, SDiaryWritten{.ownerId = m_ownerId, .folderNo = m_folderNo, .folderName = m_folderName});
 }
 
 // Commands.
@@ -311,6 +305,7 @@ void CDiaryWriteScreen::OpenDate()
         if (date.date.GetSystemTime(&time)) {
             FormatDateTime(&time, m_dateText, kDateTimeWithWeekday);
         }
+        Rebuild();
     });
 }
 
@@ -327,6 +322,7 @@ void CDiaryWriteScreen::OpenContent()
             if (input.m_code == INPUT_RESULT_CONFIRMED) {
                 m_content = input.m_text;
             }
+            Rebuild();
         });
 }
 
@@ -345,13 +341,16 @@ void CDiaryWriteScreen::OpenFolders()
                                     m_folderScope = folder.openScope;
                                     m_folderName = LabelFolder(folder.folderName, m_folderScope);
                                 }
+                                Rebuild();
                             });
 }
 
 void CDiaryWriteScreen::OpenPicker()
 {
-    OpenPhotoPicker(EPhotoPickerKind::ForDiary, m_ownerId, 0,
-                    [this](const SPhotoPicked& picked) { AttachChosenPhoto(picked.photoPath); });
+    OpenPhotoPicker(EPhotoPickerKind::ForDiary, m_ownerId, 0, [this](const SPhotoPicked& picked) {
+        AttachChosenPhoto(picked.photoPath);
+        Rebuild();
+    });
 }
 
 void CDiaryWriteScreen::TakeCameraPicture()
@@ -365,6 +364,7 @@ void CDiaryWriteScreen::TakeCameraPicture()
                                 if (!picture.picturePath.IsEmpty()) {
                                     AttachChosenPhoto(picture.picturePath);
                                 }
+                                Rebuild();
                             });
 }
 

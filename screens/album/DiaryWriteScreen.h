@@ -16,8 +16,7 @@
 #include "screens/album/PhotoWriteForm.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/compose/ComposedPictureResult.h"
 
 #include "service/api/DiaryFolderListRequest.h"
@@ -38,7 +37,7 @@ struct SDiaryWritten
     CString folderName{};
 };
 
-class CDiaryWriteScreen : public CPhotoWriteForm, public CTypedOpening<SDiaryWriteOpening>
+class CDiaryWriteScreen : public CTypedScreen<CPhotoWriteForm, SDiaryWriteOpening>
 {
 public:
     enum EControlId
@@ -57,8 +56,6 @@ public:
     explicit CDiaryWriteScreen(SDiaryWriteOpening opening);
     ~CDiaryWriteScreen() override;
 
-    void OnArgs(CNavArg* argument) override;
-
     EDiaryWriteMode GetMode() const { return m_mode; }
     const CString& GetDateText() const { return m_dateText; }
     const CString& GetContent() const { return m_content; }
@@ -69,6 +66,11 @@ public:
     int GetOpenScope() const;
     // The folder's name followed by its scope's label.
     static CString LabelFolder(const CString& name, int scope);
+
+protected:
+    // Opened, the owner's folders asked for; shown again, the form as it was.
+    void OnOpening(const SDiaryWriteOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -120,7 +122,6 @@ private:
     CSimpleArray<int> m_attachSizes;
 
     CScreenBox m_box;
-    CScreenReturn<SDiaryWritten> m_return;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CDiaryWriteScreen> m_calls{*this};
 };

@@ -1,5 +1,7 @@
 #include "screens/album/GuestbookScreen.h"
 
+#include "screens/album/AlbumOpenings.h"
+
 #include "screens/common/EntryDayGroups.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
@@ -108,11 +110,8 @@ CString JoinLines(CString text)
 } // namespace
 
 CGuestbookScreen::CGuestbookScreen(SGuestbookOpening opening)
-    : CGuestbookFrame(opening.mode, opening.deleteMode), CTypedOpening(std::move(opening))
-{
-    // The album list goes back to the guestbook it was opened from with the owner.
-    m_results.OnReturn<SGuestbookOpening>([this](const SGuestbookOpening& back) { OpenWith(back); });
-}
+    : CTypedScreen(opening, opening.mode, opening.deleteMode)
+{}
 
 void CGuestbookScreen::Release()
 {
@@ -122,15 +121,13 @@ void CGuestbookScreen::Release()
 
 // Opening and the children's answers.
 
-void CGuestbookScreen::OnArgs(CNavArg* argument)
+void CGuestbookScreen::OnOpening(const SGuestbookOpening& opening)
 {
-    if (const SGuestbookOpening* opening = TakeOpening()) {
-        OpenWith(*opening);
-        return;
-    }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
+    OpenWith(opening);
+}
+
+void CGuestbookScreen::OnShownAgain()
+{
     // Shown again (also after the service-blocked screen, when a form was open: the form is gone).
     RequestList();
 }
@@ -213,7 +210,6 @@ void CGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
     }
     // The form stays until the service took the text: refused, it stays on top with it and may send
     // it again, and what it hands back next comes here too.
-    m_results.AwaitResultsOf<STextInputOpening>(ToInputHandler(form));
     if (input.m_text.IsEmpty()) {
         ShowOwnNotice({u"내용을 입력하세요", u"방명록 답글"});
         return;
@@ -265,7 +261,7 @@ void CGuestbookScreen::OpenPage(int year, int page)
     Reopen(EGuestbookKind::Page, m_mode, m_deleteMode);
 }
 
-void CGuestbookScreen::OnActivate(bool active)
+void CGuestbookScreen::OnActivated(bool active)
 {
     CContentScreen::OnActivate(active);
     if (!active) {
@@ -307,7 +303,6 @@ void CGuestbookScreen::RequestReplyWrite(int entryIndex, const CString& text, in
 {
     const CSimpleArray<CGuestbookEntryItem>& entries = m_listRequest.GetList().entries;
     if (entryIndex < 0 || entryIndex >= entries.GetSize()) {
-        m_results.CancelWait();
         OnInputLeft(EForm::Reply);
         return;
     }
@@ -335,7 +330,6 @@ void CGuestbookScreen::RequestMemberMainId(const CString& memberId)
 
 void CGuestbookScreen::OnWritten()
 {
-    m_results.CancelWait();
     // What was just written shows among every entry of the page, the filter aside.
     RequestList(EWriterFilter::None);
 }
@@ -481,6 +475,12 @@ void CGuestbookScreen::EnterDeleteModeFromMenu()
         m_pendingMode = EGuestbookFilter::OwnEntries;
     }
     Reopen(EGuestbookKind::Page, m_mode, true);
+}
+
+void CGuestbookScreen::OpenOwnerAlbum(SAlbumListOpening album)
+{
+    m_results.OpenForResult(SAlbumListFor<EAlbumListKind::FromContent>{.list = std::move(album)},
+                            [this](const SGuestbookOpening& back) { OpenWith(back); });
 }
 
 void CGuestbookScreen::OpenOwnerContact()

@@ -19,7 +19,7 @@
 #include "screens/common/GuestbookFrame.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 
 #include "service/api/GuestbookDeleteRequest.h"
 #include "service/api/GuestbookListRequest.h"
@@ -38,7 +38,7 @@ class CEntryListPanel;
 class CInputResult;
 class CTitleBar;
 
-class CGuestbookScreen : public CGuestbookFrame<CContentScreen>, public CTypedOpening<SGuestbookOpening>
+class CGuestbookScreen : public CTypedScreen<CGuestbookFrame<CContentScreen>, SGuestbookOpening>
 {
 public:
     enum EGuestbookControlId
@@ -52,14 +52,17 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     // The kind the screen was opened with (or last shown again with); none before its opening.
     std::optional<EGuestbookKind> GetKind() const { return m_kind; }
     int GetPageIndex() const { return m_page; }
     bool IsOpen() const { return m_open; }
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
+
+protected:
+    void OnOpening(const SGuestbookOpening& opening) override;
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
 
 private:
     // What a writing form is for: a new entry, a reply, or the form opened on arrival, which left
@@ -130,6 +133,8 @@ private:
     int GetPlannedMenuRows() const override;
     void EnterDeleteModeFromMenu();
     void OpenOwnerContact() override;
+    // The album, which shows this guestbook again as from the album when it is left.
+    void OpenOwnerAlbum(SAlbumListOpening album) override;
 
     // The page (GuestbookScreenPage.cpp).
     void BuildPage() override;

@@ -63,9 +63,10 @@ constexpr SAnswerRow kAnswers[] = {
      .close = EBoxClose::Reports},
 };
 // A comment written. Whatever keeps it from being stored leaves the form on top with the typed
-// text (its return is cancelled), to be sent again or left: the texts of every call, the service's
-// refusal of the same text twice (503), and the status of any other failure, nothing stored (204)
-// and no answer included. A blocked member finds the form again behind the blocked screen.
+// text (its return is cancelled, and closing the box changes nothing), to be sent again or left: the texts of
+// every call, the service's refusal of the same text twice (503), and the status of any other failure,
+// nothing stored (204) and no answer included. A blocked member finds the form again behind the blocked
+// screen.
 constexpr SAnswerRow WriteFailure(unsigned statuses, const char16_t* text,
                                   EBoxText choice = EBoxText::RowText)
 {
@@ -73,7 +74,7 @@ constexpr SAnswerRow WriteFailure(unsigned statuses, const char16_t* text,
                       .step = EAnswerStep::Box,
                       .text = text,
                       .textChoice = choice,
-                      .close = EBoxClose::Reports,
+                      .close = EBoxClose::Stays,
                       .block = EBlockNotice::CancelThenOpen};
 }
 // A failure whose box leads home once closed (the others leave the member on the screen).
@@ -135,7 +136,7 @@ bool TakesPicture(EPhotoCommentsKind kind)
 
 } // namespace
 
-CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedOpening(std::move(opening))
+CPhotoCommentsScreen::CPhotoCommentsScreen(SPhotoCommentsOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 void CPhotoCommentsScreen::OpenReturned(const SPhotoBackResult& photo, EPhotoCommentsKind kind)
@@ -152,17 +153,15 @@ void CPhotoCommentsScreen::Release()
 
 // Opening.
 
-void CPhotoCommentsScreen::OnArgs(CNavArg* argument)
+void CPhotoCommentsScreen::OnOpening(const SPhotoCommentsOpening& opening)
 {
-    if (const SPhotoCommentsOpening* opening = TakeOpening()) {
-        Open(*opening);
-        return;
-    }
+    Open(opening);
+}
+
+void CPhotoCommentsScreen::OnShownAgain()
+{
     // A form left some other way (the service-blocked screen left) is gone.
-    if (m_results.Deliver(argument)) {
-        return;
-    }
-    if (argument != nullptr || GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
+    if (GetOwnerId().IsEmpty() || m_itemNo.IsEmpty()) {
         EndPendingTransition(EPending::Cancel);
         return;
     }
@@ -233,21 +232,14 @@ void CPhotoCommentsScreen::OpenWriteForm(int row)
     // A comment on the photo, or a reply under the comment of the row.
     const CPhotoReplyItem* entry = GetEntry(row);
     m_body.SetParentNo(entry != nullptr ? entry->com_parent_no : CString());
-    AwaitInput();
-    // Several lines, no initial text, no length limit, no secret box, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener,
-                                    .title = entry != nullptr ? kReplyTitle : kWriteTitle}),
-        nullptr);
-}
-
-void CPhotoCommentsScreen::AwaitInput()
-{
-    // Left: the page is shown again as it is now. A text: the screen waits on until the service
-    // took it; refused, the form stays on top with it and may send it again.
-    AwaitInputText(
-        m_results, [this](const CInputResult& input) { RequestCommentWrite(input.m_text); },
-        [this] { RequestCommentPage(); });
+    // Several lines, no initial text, no length limit, no secret box, some text needed. Left: the
+    // page is shown again as it is now. A text: refused, the form stays on top with it and what it
+    // sends again comes here again.
+    m_results.OpenForResult(
+        STextInputOpening{.handBack = EHandBack::ToOpener,
+                          .title = entry != nullptr ? kReplyTitle : kWriteTitle},
+        TakeInputText([this](const CInputResult& input) { RequestCommentWrite(input.m_text); },
+                      [this] { RequestCommentPage(); }));
 }
 
 void CPhotoCommentsScreen::LeaveEmpty()
@@ -256,7 +248,7 @@ void CPhotoCommentsScreen::LeaveEmpty()
     m_body.LeaveOnce([this] { GoBackLeft(); });
 }
 
-void CPhotoCommentsScreen::OnActivate(bool active)
+void CPhotoCommentsScreen::OnActivated(bool active)
 {
     if (!active) {
         RemoveAllChildren();
@@ -304,8 +296,7 @@ void CPhotoCommentsScreen::RequestCommentWrite(const CString& text)
     m_writeRequest.SetItemNo(m_itemNo);
     m_writeRequest.SetText(text);
     m_writeRequest.SetParentNo(m_body.GetParentNo());
-    m_calls.Submit(m_writeRequest, kWriteAnswers, &CPhotoCommentsScreen::OnCommentWritten,
-                   {.boxClosed = &CPhotoCommentsScreen::OnWriteRefused});
+    m_calls.Submit(m_writeRequest, kWriteAnswers, &CPhotoCommentsScreen::OnCommentWritten);
 }
 
 void CPhotoCommentsScreen::RequestCommentDelete(const CString& comment)
@@ -331,7 +322,6 @@ bool CPhotoCommentsScreen::LeaveIfEmpty(EAnswerStep step)
     }
     // Nothing to show: the screen shows, then goes back to the photo.
     m_body.SetTotals(0, 0);
-    m_results.CancelWait();
     GetScreenManager()->CompleteTransition();
     LeaveEmpty();
     return true;
@@ -376,7 +366,6 @@ void CPhotoCommentsScreen::OnCommentPage(EAnswerStep step)
     }
     const CPhotoReplyListResult& list = m_listRequest.GetList();
     m_body.SetTotals(list.tot_coms, list.tot_page);
-    m_results.CancelWait();
     if (list.tot_coms == 0) {
         GetScreenManager()->CompleteTransition();
         LeaveEmpty();
@@ -415,12 +404,6 @@ void CPhotoCommentsScreen::OnMainIdAnswer(EAnswerStep step)
     OpenMainHomeOf(m_mainIdRequest.GetMainId().main_id, EHomeKind::ById, EBlogHomeKind::ById);
 }
 
-void CPhotoCommentsScreen::OnWriteRefused(EBoxAnswer /*answer*/)
-{
-    // The text stays in the form on top, to be sent again or left.
-    AwaitInput();
-}
-
 void CPhotoCommentsScreen::OnDeleteRefused(EBoxAnswer answer)
 {
     if (!IsHomeLeadingStatus(m_deleteRequest.GetStatus())) {
@@ -428,7 +411,6 @@ void CPhotoCommentsScreen::OnDeleteRefused(EBoxAnswer answer)
         // normal screen, which shows what the service holds now. Delete mode kept would show the
         // comments deleted before as they were, ticked, and the next try would send them again,
         // refused again as deleted data, so that the member could never finish.
-        m_results.CancelWait();
         m_body.ClearDeleteRun();
         GoBackDeleted(EHandedPhoto::Whole);
         return;
@@ -438,7 +420,6 @@ void CPhotoCommentsScreen::OnDeleteRefused(EBoxAnswer answer)
 
 void CPhotoCommentsScreen::OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer)
 {
-    m_results.CancelWait();
     // The failure boxes have OK alone: one that closed itself lets the delete run go on.
     OnNoticeClosed(answer == EBoxAnswer::TimedOut,
                    IsHomeLeadingStatus(request.GetStatus()) ? ENoticeLeads::Home : ENoticeLeads::OnHere);
@@ -484,12 +465,12 @@ SPhotoCommentsOpening CPhotoCommentsScreen::MakeOpening(EPhotoCommentsKind kind,
 
 void CPhotoCommentsScreen::GoBackDeleted(EHandedPhoto handed)
 {
-    m_deletedReturn.GoBack(0, {.photo = MakeCommentedPhoto(handed)});
+    HandBack(0, SPhotoCommentsDeleted{.photo = MakeCommentedPhoto(handed)});
 }
 
 void CPhotoCommentsScreen::GoBackLeft()
 {
-    m_leftReturn.GoBack(0, {.photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture)});
+    HandBack(0, SPhotoCommentsLeft{.photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture)});
 }
 
 void CPhotoCommentsScreen::OpenPage(const CPageChoice& choice)
@@ -500,7 +481,7 @@ void CPhotoCommentsScreen::OpenPage(const CPageChoice& choice)
     m_body.SetPage(choice.page + 1);
     const EPhotoCommentsKind kind =
         IsDeleteMode() ? EPhotoCommentsKind::Deleting : EPhotoCommentsKind::FromComments;
-    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeOpening(kind, true)), nullptr);
+    ReplaceWith(MakeOpening(kind, true));
 }
 
 void CPhotoCommentsScreen::OpenCommentedItem()
@@ -554,7 +535,7 @@ void CPhotoCommentsScreen::LeaveAfterDeleting()
         SPhotoBackResult photo = MakeCommentedPhoto(EHandedPhoto::WithoutPicture);
         photo.shown.text.Empty();
         photo.shown.pictureUrl.Empty();
-        m_deletedReturn.GoBack(1, {.photo = std::move(photo)});
+        HandBack(1, SPhotoCommentsDeleted{.photo = std::move(photo)});
         return;
     }
     m_body.TurnBack();

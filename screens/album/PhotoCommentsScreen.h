@@ -15,6 +15,7 @@
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
+#include "screens/album/PhotoCommentsResult.h"
 #include "screens/common/CommentsBody.h"
 #include "screens/common/ContentScreen.h"
 #include "screens/common/KitOpenings.h"
@@ -22,9 +23,7 @@
 #include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 
 #include "service/api/DownloadRequest.h"
 #include "service/api/MemberMainIdRequest.h"
@@ -42,22 +41,7 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-// The photo the comments showed, as they hand it back (SPhotoBackResult, its list's page the
-// comments' page shown, the list's other fields as they are by default).
-// The member left the comments, or they had nothing to show: to the screen that opened them.
-struct SPhotoCommentsLeft
-{
-    SPhotoBackResult photo;
-};
-// The delete mode is done: to the comments below it, which show their page again, or, its page
-// emptied on the first page, past them to the photo.
-struct SPhotoCommentsDeleted
-{
-    SPhotoBackResult photo;
-};
-
-class CPhotoCommentsScreen : public CContentScreen,
-                             public CTypedOpening<SPhotoCommentsOpening>,
+class CPhotoCommentsScreen : public CTypedScreen<CContentScreen, SPhotoCommentsOpening>,
                              public CCommentsPageIds,
                              public IAnswerReceiver,
                              public ICommentsBodyHost
@@ -84,8 +68,6 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
     int GetPage() const { return m_body.GetPage(); }
@@ -103,6 +85,12 @@ public:
     static int GetPageAfterWrite(int page, int totalPages, int totalComments, int lastTappedRow,
                                  int* newTotal);
 
+protected:
+    void OnOpening(const SPhotoCommentsOpening& opening) override;
+    // Shown again without a result: the photo asked for anew.
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
+
 private:
     // The calls.
     void RequestPhoto();
@@ -117,7 +105,6 @@ private:
     void OnPicture(EAnswerStep step);
     void OnCommentPage(EAnswerStep step);
     void OnCommentWritten();
-    void OnWriteRefused(EBoxAnswer answer);
     void OnDeleted(EAnswerStep step);
     void OnDeleteRefused(EBoxAnswer answer);
     void OnMainIdAnswer(EAnswerStep step);
@@ -128,7 +115,6 @@ private:
     // The photo: the frame's owner, the screen's folder and number.
     SPhotoKey GetPhotoKey() const;
     void SetPhotoKey(const SPhotoKey& key);
-    void AwaitInput();
     void LeaveEmpty();
 
     // Commands: the navigator's (the other controls' go by the body, the tab bar's by the frame).
@@ -206,9 +192,6 @@ private:
 
     bool m_photoLoaded = false; // this screen loaded the photo itself
 
-    CScreenReturn<SPhotoCommentsLeft> m_leftReturn;
-    CScreenReturn<SPhotoCommentsDeleted> m_deletedReturn;
-    CScreenResults m_results;
     CScreenBox m_box;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoCommentsScreen> m_calls{*this, *this};

@@ -24,19 +24,24 @@
 
 #include <algorithm>
 
-CPage* CreatePhotoDetailScreen(const CString& path, EPhotoDetailKind kind)
+CPage* CreatePhotoDetailScreen(SPhotoDetailOpening opening)
 {
-    return new CPhotoDetailScreen(path, kind);
+    return new CPhotoDetailScreen(std::move(opening));
 }
 
-CPhotoDetailScreen::CPhotoDetailScreen(const CString& path, EPhotoDetailKind mode)
-    : m_mode(mode), m_path(path)
+CPage* CreateDownloadedPhotoScreen(SDownloadedPhotoOpening opening)
+{
+    return new CPhotoDetailScreen(std::move(opening));
+}
+
+CPhotoDetailScreen::CPhotoDetailScreen(SPhotoDetailOpening opening)
+    : CTypedScreen(opening), m_mode(opening.kind), m_path(opening.path)
 {}
 
-CPhotoDetailScreen::CPhotoDetailScreen(const BYTE* bytes, int count, EPhotoDetailKind mode)
-    : m_mode(mode), m_title(u"상세보기")
+CPhotoDetailScreen::CPhotoDetailScreen(SDownloadedPhotoOpening opening)
+    : CTypedScreen(SDownloadedPhotoOpening{}), m_mode(EPhotoDetailKind::Downloaded), m_title(u"상세보기")
 {
-    LoadPicture(std::make_unique<CImage>(bytes, count));
+    LoadPicture(std::make_unique<CImage>(opening.bytes.data(), static_cast<int>(opening.bytes.size())));
 }
 
 CPhotoDetailScreen::~CPhotoDetailScreen()
@@ -74,7 +79,12 @@ void CPhotoDetailScreen::LoadPicture(std::unique_ptr<CImage> picture)
     m_picture = std::move(picture);
 }
 
-void CPhotoDetailScreen::OnArgs(CNavArg* /*argument*/)
+void CPhotoDetailScreen::OnOpening(const TPhotoDetailOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CPhotoDetailScreen::OnShownAgain()
 {
     Build();
     CBusyIndicator::GetInstance()->SetEnabled(0);
@@ -208,7 +218,7 @@ void CPhotoDetailScreen::SaveSelection()
         return;
     }
     m_savedPath = path;
-    if (m_return.GoBackToRegistered(kPhotoSelectionReceiverId, SPhotoPath{.path = path}) == 0) {
+    if (HandBackToRegistered<SPhotoSelectionReceiver>(SPhotoPath{.path = path}) == 0) {
         // Nobody takes the selection: no file is left behind.
         ::DeleteFileW(path.GetString());
         m_savedPath.Empty();

@@ -9,7 +9,8 @@
 // album mode), titled by the file's name; a downloaded picture, titled "상세보기".
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
+#include "screens/album/AlbumOpenings.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "ui/ControlList.h"
@@ -24,7 +25,10 @@
 class CContainer;
 class CImageButton;
 
-class CPhotoDetailScreen : public CScreen
+// A picture file of the phone, or a downloaded picture.
+using TPhotoDetailOpening = std::variant<SPhotoDetailOpening, SDownloadedPhotoOpening>;
+
+class CPhotoDetailScreen : public CTypedScreen<CScreen, TPhotoDetailOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -39,15 +43,15 @@ public:
     static constexpr COLORREF kFrameColor = 0x3472DB;
 
     // A picture file of the phone, loaded when the screen is built.
-    CPhotoDetailScreen(const CString& path, EPhotoDetailKind mode);
-    // A downloaded picture, decoded and fitted at once from the bytes (which stay the caller's).
-    CPhotoDetailScreen(const BYTE* bytes, int count, EPhotoDetailKind mode);
+    explicit CPhotoDetailScreen(SPhotoDetailOpening opening);
+    // A downloaded picture, decoded and fitted at once from the bytes, which the screen keeps no
+    // copy of.
+    explicit CPhotoDetailScreen(SDownloadedPhotoOpening opening);
     ~CPhotoDetailScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     int OnPenMove(const POINT* point) override;
-    void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
     // The size a picture is shown at: within the screen's width and its height less the bars,
@@ -61,6 +65,11 @@ public:
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CImageButton* GetSelection() const { return m_selection; }
     const CString& GetSavedPath() const { return m_savedPath; }
+
+protected:
+    // Opened or shown again: built.
+    void OnOpening(const TPhotoDetailOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void LoadPicture(std::unique_ptr<CImage> picture);
@@ -78,5 +87,4 @@ private:
     CImageButton* m_selection = nullptr; // not owned: kept in m_controls
     std::unique_ptr<CImage> m_picture;
     CString m_savedPath;
-    CScreenReturn<SPhotoPath> m_return; // the saved selection's path
 };

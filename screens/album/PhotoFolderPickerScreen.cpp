@@ -46,8 +46,8 @@ constexpr SAnswerRow kFolderAnswers[] = {
 
 } // namespace
 
-CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(ELaunchPhotoSource mode, const CString& ownerId)
-    : m_mode(mode), m_ownerId(ownerId)
+CPhotoFolderPickerScreen::CPhotoFolderPickerScreen(SPhotoFolderPickerOpening opening)
+    : CTypedScreen(opening), m_mode(opening.source), m_ownerId(opening.ownerId)
 {}
 
 CPhotoFolderPickerScreen::~CPhotoFolderPickerScreen()
@@ -63,7 +63,12 @@ void CPhotoFolderPickerScreen::Release()
     m_titleBar = nullptr;
 }
 
-void CPhotoFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
+void CPhotoFolderPickerScreen::OnOpening(const SPhotoFolderPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CPhotoFolderPickerScreen::OnShownAgain()
 {
     // Opened, or on top again after a photo list: the folders are asked for anew.
     if (m_mode == ELaunchPhotoSource::Blog) {

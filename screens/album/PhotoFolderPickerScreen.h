@@ -10,6 +10,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/forms/FolderList.h"
 #include "ui/ControlList.h"
 #include "ui/NavArg.h"
@@ -22,7 +23,7 @@
 
 class CTitleBar;
 
-class CPhotoFolderPickerScreen : public CScreen
+class CPhotoFolderPickerScreen : public CTypedScreen<CScreen, SPhotoFolderPickerOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -30,15 +31,18 @@ public:
     static constexpr int kFolderListId = 3;
 
     // The owner whose folders (album) or menus (blog) are shown.
-    CPhotoFolderPickerScreen(ELaunchPhotoSource mode, const CString& ownerId);
+    explicit CPhotoFolderPickerScreen(SPhotoFolderPickerOpening opening);
     ~CPhotoFolderPickerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
     ELaunchPhotoSource GetMode() const { return m_mode; }
     const CString& GetOwnerId() const { return m_ownerId; }
+
+protected:
+    void OnOpening(const SPhotoFolderPickerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void BuildPage();

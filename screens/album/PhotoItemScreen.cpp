@@ -1,6 +1,5 @@
 #include "screens/album/PhotoItemScreen.h"
 
-#include "screens/album/AlbumListScreen.h"
 #include "screens/album/PhotoCommentsScreen.h"
 #include "screens/album/SlideshowScreen.h"
 
@@ -59,9 +58,7 @@ bool IsCopyKind(EPhotoItemKind kind)
     case EPhotoItemKind::FromIeumUpdates:
     case EPhotoItemKind::ById:
     case EPhotoItemKind::FromAlbumList:
-    case EPhotoItemKind::FromSlideshow:
     case EPhotoItemKind::FromUpload:
-    case EPhotoItemKind::AfterCameraUpload:
         return true;
     default:
         return false;
@@ -85,9 +82,6 @@ CString FormatPhotoTime(const CString& time)
     return line;
 }
 
-CPhotoItemScreen::CPhotoItemScreen(SOpenedPhotoItem opening) : CTypedOpening(std::move(opening))
-{}
-
 CPhotoItemScreen::~CPhotoItemScreen()
 {
     m_controls.DeleteAll();
@@ -105,27 +99,21 @@ void CPhotoItemScreen::Release()
 
 // Opening and the children's answers.
 
-void CPhotoItemScreen::OnArgs(CNavArg* argument)
+void CPhotoItemScreen::OnOpening(const TPhotoItemOpening& opening)
 {
-    const bool fromViewer = std::exchange(m_viewerOpen, false);
-    if (const SOpenedPhotoItem* opening = TakeOpening()) {
-        m_kind = opening->kind;
-        m_reloadInPlace = false;
-        RequestNamedPhoto(TakeShown(*opening));
-        return;
+    const SOpenedPhotoItem opened = std::visit([](const auto& kind) { return kind.Opened(); }, opening);
+    m_kind = opened.kind;
+    m_reloadInPlace = false;
+    RequestNamedPhoto(TakeShown(opened));
+}
+
+void CPhotoItemScreen::OnShownAgain()
+{
+    if (std::exchange(m_viewerOpen, false)) {
+        ReturnFromViewer();
+    } else {
+        ShowAgain();
     }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
-    if (argument == nullptr) {
-        if (fromViewer) {
-            ReturnFromViewer();
-        } else {
-            ShowAgain();
-        }
-        return;
-    }
-    RequestNamedPhoto(false);
 }
 
 void CPhotoItemScreen::TakeSlideshowPhoto(const SSlideshowResult& shown)
@@ -165,10 +153,7 @@ void CPhotoItemScreen::ShowAgain()
     }
     switch (m_kind) {
     case EPhotoItemKind::FromAlbumList:
-    case EPhotoItemKind::FromSlideshow:
     case EPhotoItemKind::FromUpload:
-    case EPhotoItemKind::AfterCameraUpload:
-    case EPhotoItemKind::FromCommentNews:
         m_reloadInPlace = true;
         RequestPhoto(m_itemNo);
         break;
@@ -201,7 +186,7 @@ bool CPhotoItemScreen::TakeShown(const SOpenedPhotoItem& opening)
         m_list = opening.list;
         return !m_itemNo.IsEmpty();
     }
-    if (m_kind == EPhotoItemKind::FromComments || m_kind == EPhotoItemKind::FromCommentNews) {
+    if (m_kind == EPhotoItemKind::FromComments) {
         SetPhotoKey(opening.key);
         m_shown.title = opening.shown.title;
         return !m_itemNo.IsEmpty();
@@ -273,14 +258,8 @@ void CPhotoItemScreen::RequestCommentWrite(const CString& text)
     m_commentRequest.SetItemNo(m_itemNo);
     m_commentRequest.SetText(text);
     m_commentRequest.SetParentNo(CString());
-    m_calls.Submit(m_commentRequest, kPhotoAnswers, &CPhotoItemScreen::OnCommentWritten,
-                   {.arrived = &CPhotoItemScreen::OnCommentArrived});
-}
-
-void CPhotoItemScreen::OnCommentArrived()
-{
-    // Refused, the entry stays on top with the text: its next answer is still the entry's.
-    m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& again) { OnInputResult(again); });
+    // Refused, the entry stays on top with the text, and what it sends again comes here again.
+    m_calls.Submit(m_commentRequest, kPhotoAnswers, &CPhotoItemScreen::OnCommentWritten);
 }
 
 void CPhotoItemScreen::OnAnswerArrived(CApiRequest& request)
@@ -329,18 +308,19 @@ void CPhotoItemScreen::OnPictureAnswer()
 
 void CPhotoItemScreen::OnCommentWritten()
 {
-    // The comments take the entry's place: going back from them returns here.
-    AwaitComments();
-    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeCommentsOpening()), nullptr);
+    // The comments take the entry's place: going back from them returns here. They hand back the
+    // photo they showed: when the member leaves them, and when their delete mode emptied its page
+    // and went past them. The photo keeps its opening kind, so its back button still goes where the
+    // opening says.
+    m_results.ReplaceChildForResult(
+        MakeCommentsOpening(), [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); },
+        [this](const SPhotoCommentsDeleted& deleted) { TakeCommentedPhoto(deleted.photo); });
 }
 
-void CPhotoItemScreen::AwaitComments()
+void CPhotoItemScreen::OpenComments()
 {
-    // The comments hand back the photo they showed: when the member leaves them, and when their
-    // delete mode emptied its page and went past them. The photo keeps its opening kind, so its
-    // back button still goes where the opening says.
-    m_results.AwaitResultsOf<SPhotoCommentsOpening>(
-        [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); },
+    m_results.OpenForResult(
+        MakeCommentsOpening(), [this](const SPhotoCommentsLeft& left) { TakeCommentedPhoto(left.photo); },
         [this](const SPhotoCommentsDeleted& deleted) { TakeCommentedPhoto(deleted.photo); });
 }
 
@@ -395,10 +375,7 @@ void CPhotoItemScreen::AskDelete()
 void CPhotoItemScreen::OnBadge(bool showsPlus)
 {
     if (!showsPlus) {
-        AwaitComments();
-        if (GetScreenManager()->OpenScreen(NewScreen(MakeCommentsOpening()), nullptr) == 0) {
-            m_results.CancelWait();
-        }
+        OpenComments();
         return;
     }
     // No comment yet: the entry of the first one (some text needed).
@@ -448,32 +425,31 @@ void CPhotoItemScreen::StepTo(int photo)
 
 void CPhotoItemScreen::GoBackToOpener()
 {
-    SPhotoBackResult back = MakeBack();
-    switch (m_kind) {
-    case EPhotoItemKind::FromUpload:
-        // The album list shows its first page.
-        back.list.page = 1;
-        if (m_return.GoBackToRegistered(CAlbumListScreen::kRegisteredId, back) == 0) {
-            m_return.GoBack(0, std::move(back));
-        }
-        return;
-    case EPhotoItemKind::FromSlideshow:
-        GetScreenManager()->GoBack(0, nullptr);
-        return;
-    case EPhotoItemKind::ById:
-        m_homeReturn.GoBack(0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = m_ownerId});
-        return;
-    case EPhotoItemKind::FromIeumUpdates:
-        back.reselect = true;
-        m_return.GoBack(0, std::move(back));
-        return;
-    default:
-        m_return.GoBack(0, std::move(back));
-        return;
-    }
+    std::visit([this](const auto& opening) { GoBackFor(opening); }, GetOpening());
 }
 
-CPage* CreatePhotoItemScreen(SOpenedPhotoItem opening)
+template <EPhotoItemKind kKind>
+void CPhotoItemScreen::GoBackFor(const SPhotoItemOpening<kKind>& opening)
 {
-    return new CPhotoItemScreen(std::move(opening));
+    SPhotoBackResult back = MakeBack();
+    // The friends' updates select the update again.
+    back.reselect = kKind == EPhotoItemKind::FromIeumUpdates;
+    HandBackFor(opening, 0, std::move(back));
+}
+
+void CPhotoItemScreen::GoBackFor(const SPhotoItemOpening<EPhotoItemKind::ById>& opening)
+{
+    HandBackFor(opening, 0, SHomeOpening{.kind = EHomeKind::Return, .ownerId = m_ownerId});
+}
+
+// The album list below the upload form shows its first page with the photo's folder. Without one
+// registered (it left the history), the photo goes back with nothing: no screen below an upload
+// form but the album list takes a photo back.
+void CPhotoItemScreen::GoBackFor(const SPhotoItemOpening<EPhotoItemKind::FromUpload>& /*opening*/)
+{
+    SPhotoBackResult back = MakeBack();
+    back.list.page = 1;
+    if (HandBackToRegistered<SAlbumListReceiver>(std::move(back)) == 0) {
+        GetScreenManager()->GoBack(0, nullptr);
+    }
 }

@@ -5,12 +5,12 @@
 // place, starts the slideshow or opens the album list. The badge opens the photo's comments, or the comment
 // entry for a photo without comments; on the member's own album the title bar deletes the photo.
 //
-// Opened for a kind (SPhotoItemOpening<kind>, made into the SOpenedPhotoItem it keeps), which says
-// where from (the album list, the upload screen, the home page, the friends' updates, the comments)
-// and so where its back button leads and with what, whatever its children hand back; given the text entry's CInputResult when the comment entry it opened goes
-// back; shown again by the slideshow (the photo it showed) and the comments (the photo they
-// showed), or with nothing (the viewer). It shows itself once the photo has arrived; the picture
-// comes in behind it without holding the pen.
+// Opened for a kind (SPhotoItemOpening<kind>), which says where from (the album list, the upload
+// screen, the home page, the friends' updates, the comments) and so where its back button leads
+// and with what (what that kind's opening names), whatever its children hand back; given the text entry's
+// CInputResult when the comment entry it opened goes back; shown again by the slideshow (the photo it showed)
+// and the comments (the photo they showed), or with nothing (the viewer). It shows itself once the photo has
+// arrived; the picture comes in behind it without holding the pen.
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
@@ -21,9 +21,7 @@
 #include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -48,7 +46,7 @@ struct SSlideshowResult;
 // "YYYYMMDDHHMM..." as the date line shows it: "2009-10-05 오후 3:07", "2009-10-05 오전 09:07".
 CString FormatPhotoTime(const CString& time);
 
-class CPhotoItemScreen : public CContentScreen, public IAnswerReceiver, public CTypedOpening<SOpenedPhotoItem>
+class CPhotoItemScreen : public CTypedScreen<CContentScreen, TPhotoItemOpening>, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -69,11 +67,12 @@ public:
     };
     static constexpr int kPictureWidth = 480;
 
-    explicit CPhotoItemScreen(SOpenedPhotoItem opening);
+    template <EPhotoItemKind kKind>
+    explicit CPhotoItemScreen(SPhotoItemOpening<kKind> opening) : CTypedScreen(std::move(opening))
+    {}
     ~CPhotoItemScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     int GetOpeningKind() const { return NavKind(m_kind); }
     const CString& GetItemNo() const { return m_itemNo; }
@@ -82,6 +81,10 @@ public:
     int GetNextPhoto() const { return m_nextPhoto; }
     // A previous or next photo is on its way: the shown one stays, locked.
     bool IsStepping() const { return m_stepping; }
+
+protected:
+    void OnOpening(const TPhotoItemOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -92,7 +95,6 @@ private:
     void RequestDelete();
     void RequestCommentWrite(const CString& text);
     void OnDeleted();
-    void OnCommentArrived();
     void OnAnswerArrived(CApiRequest& request) override;
     void OnPhotoAnswer();
     void OnPictureAnswer();
@@ -106,8 +108,8 @@ private:
     void SetPhotoKey(const SPhotoKey& key);
     void TakeSlideshowPhoto(const SSlideshowResult& shown);
     void TakeCommentedPhoto(const SPhotoBackResult& photo);
-    // The comments opened (or about to open) from here, until they hand the photo back.
-    void AwaitComments();
+    // The photo's comments, which hand back the photo they showed.
+    void OpenComments();
     // The photo named (given or kept) asked for; with none the opening ends.
     void RequestNamedPhoto(bool named);
     void ShowAgain();
@@ -123,7 +125,12 @@ private:
     void OnTab(int tab);
     void StepTo(int photo);
     // The back button: where the opening kind says.
+    // The back button, by the opening's type: what each kind hands back is what its opening names.
     void GoBackToOpener();
+    template <EPhotoItemKind kKind>
+    void GoBackFor(const SPhotoItemOpening<kKind>& opening);
+    void GoBackFor(const SPhotoItemOpening<EPhotoItemKind::ById>& opening);
+    void GoBackFor(const SPhotoItemOpening<EPhotoItemKind::FromUpload>& opening);
     // What the screen the photo goes back to is handed: the photo, and the list it was opened from.
     SPhotoBackResult MakeBack() const;
     SPhotoCommentsOpening MakeCommentsOpening() const;
@@ -164,10 +171,7 @@ private:
     bool m_reloadInPlace = false;
     bool m_viewerOpen = false; // the full-screen viewer was opened over the photo
 
-    CScreenReturn<SPhotoBackResult> m_return;
-    CScreenReturn<SHomeOpening> m_homeReturn; // a photo by id: the home page shown again
     CLoopStep m_pictureStep; // the picture asked for once the photo's answer has been handled
-    CScreenResults m_results;
     CScreenBox m_box;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoItemScreen> m_calls{*this, *this};

@@ -59,7 +59,7 @@ void SetBusyAnimation(int on)
 } // namespace
 
 CPhotoListScreen::CPhotoListScreen(SPhotoListOpening opening)
-    : CTypedOpening(std::move(opening)), m_mode(GetOpening().source), m_page(std::max(GetOpening().page, 1))
+    : CTypedScreen(std::move(opening)), m_mode(GetOpening().source), m_page(std::max(GetOpening().page, 1))
 {}
 
 CPhotoListScreen::~CPhotoListScreen()
@@ -78,7 +78,12 @@ void CPhotoListScreen::Release()
     m_armedTimer = 0;
 }
 
-void CPhotoListScreen::OnArgs(CNavArg* /*argument*/)
+void CPhotoListScreen::OnOpening(const SPhotoListOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CPhotoListScreen::OnShownAgain()
 {
     // Opened, or shown again after the detail view: the page is asked for anew.
     SetBusyAnimation(1);

@@ -8,7 +8,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/PageNavigator.h"
 #include "ui/Screen.h"
@@ -24,7 +24,7 @@
 
 class CTitleBar;
 
-class CPhotoListScreen : public CScreen, public CTypedOpening<SPhotoListOpening>
+class CPhotoListScreen : public CTypedScreen<CScreen, SPhotoListOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -44,11 +44,14 @@ public:
 
     void Release() override;
     void OnTimer(UINT id) override;
-    void OnArgs(CNavArg* argument) override;
 
     ELaunchPhotoSource GetMode() const { return m_mode; }
     int GetPage() const { return m_page; }
     UINT GetArmedTimer() const { return m_armedTimer; }
+
+protected:
+    void OnOpening(const SPhotoListOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnCellChosen(const CWebImageGrid::CClickPosition& cell);

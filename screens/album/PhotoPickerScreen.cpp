@@ -27,15 +27,13 @@ CPage* CreatePhotoPickerScreen(SPhotoPickerOpening opening)
 }
 
 CPhotoPickerScreen::CPhotoPickerScreen(SPhotoPickerOpening opening)
-    : CTypedOpening(std::move(opening)), m_ownerId(GetOpening().ownerId), m_folder(GetOpening().folder),
+    : CTypedScreen(std::move(opening)), m_ownerId(GetOpening().ownerId), m_folder(GetOpening().folder),
       m_folderNo(GetOpening().folderNo), m_uploadMark(GetOpening().uploadMark), m_depth(GetOpening().depth),
       m_origin(GetOpening().origin), m_page(GetOpening().page)
 {
     if (m_folder.IsEmpty()) {
         m_folder = kCameraPictureFolder;
     }
-    m_results.OnReturn<SPhotoPickerLeft>([this](const SPhotoPickerLeft& left) { TakeLeft(left); });
-    m_results.OnReturn<SPhotoPicked>([this](const SPhotoPicked& picked) { TakePicked(picked); });
 }
 
 CPhotoPickerScreen::~CPhotoPickerScreen()
@@ -84,12 +82,13 @@ bool CPhotoPickerScreen::IsFirstPicker() const
     return m_depth == 0 && m_folder == CString(kCameraPictureFolder);
 }
 
-void CPhotoPickerScreen::OnArgs(CNavArg* argument)
+void CPhotoPickerScreen::OnOpening(const SPhotoPickerOpening& /*opening*/)
 {
-    // Opened, or shown again: what comes back is taken first (it may lead away).
-    if (TakeOpening() == nullptr && m_results.Deliver(argument)) {
-        return;
-    }
+    ShowFolder();
+}
+
+void CPhotoPickerScreen::OnShownAgain()
+{
     ShowFolder();
 }
 
@@ -130,8 +129,7 @@ void CPhotoPickerScreen::TakePicked(const SPhotoPicked& picked)
     // from a form's pickers, would hand the picture to the album list's side of the history,
     // where nothing opens an upload form with it: the picture chosen would be lost.
     // The replacement begins once this return has completed, when the screens above are gone.
-    GetScreenManager()->ReplaceTopScreen(
-        NewScreen(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath}), nullptr);
+    ReplaceWith(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath});
     GetScreenManager()->CompleteTransition();
 }
 
@@ -212,9 +210,14 @@ void CPhotoPickerScreen::OnGridClick(const SPhotoGridClick& click)
 void CPhotoPickerScreen::OpenFolder(const CString& folder)
 {
     if (m_depth < kDeepestStackedDepth) {
-        GetScreenManager()->OpenScreen(NewScreen(MakeFolderOpening(folder, m_depth + 1)), nullptr);
+        // The picker above hands this one the folder it leaves for, or the picture chosen under it
+        // (the preview hands the others' past the pickers).
+        m_results.OpenForResult(
+            MakeFolderOpening(folder, m_depth + 1),
+            [this](const SPhotoPicked& picked) { TakePicked(picked); },
+            [this](const SPhotoPickerLeft& left) { TakeLeft(left); });
     } else {
-        GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(folder, m_depth)), nullptr);
+        ReplaceWith(MakeFolderOpening(folder, m_depth));
     }
 }
 
@@ -224,8 +227,9 @@ void CPhotoPickerScreen::OpenPreview(const CString& picture)
     SPhotoPreviewOpening opening{
         .ownerId = m_ownerId, .picturePath = picture, .depth = m_depth, .origin = m_origin};
     if (placement == EPhotoPickerKind::ForUpload || placement == EPhotoPickerKind::ForDiary) {
-        // Over this picker: the pickers up to this one lie between the preview and the opener.
-        GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
+        // Over this picker: the pickers up to this one lie between the preview and the opener, to
+        // which the preview hands the picture past them.
+        OpenForOpener(std::move(opening));
         return;
     }
     opening.inFirstPickerPlace = placement == EPhotoPickerKind::FromAlbumList;
@@ -233,7 +237,7 @@ void CPhotoPickerScreen::OpenPreview(const CString& picture)
     // In this picker's place: only the pickers below it lie between the preview and the opener,
     // so the preview counts one picker less. Counting the picker it replaced would take it back
     // past the opener itself: the form below would get nothing and be lost with what it held.
-    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
+    ReplaceWith(std::move(opening));
 }
 
 void CPhotoPickerScreen::GoUp()
@@ -241,15 +245,15 @@ void CPhotoPickerScreen::GoUp()
     const CString parent = GetParentFolder(m_folder);
     if (GetFolderLevel(m_folder) > m_depth) {
         // This picker took the place of the one on its parent folder: the parent's takes its place.
-        GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(parent, m_depth)), nullptr);
+        ReplaceWith(MakeFolderOpening(parent, m_depth));
     } else if (m_origin == EPhotoPickerKind::FromAlbumList && m_depth == 0) {
         // The album list's own picker: the list takes nothing back and is shown again as it was.
         GetScreenManager()->GoBack(0, nullptr);
     } else {
-        m_return.GoBack(0, SPhotoPickerLeft{.ownerId = m_ownerId,
-                                            .folderNo = m_folderNo,
-                                            .uploadMark = m_uploadMark,
-                                            .folder = parent});
+        HandBack(0, SPhotoPickerLeft{.ownerId = m_ownerId,
+                                     .folderNo = m_folderNo,
+                                     .uploadMark = m_uploadMark,
+                                     .folder = parent});
     }
 }
 
@@ -263,5 +267,5 @@ void CPhotoPickerScreen::ShowPage(int page)
     if (page == m_page || page < 0 || page >= m_grid.GetPageCount()) {
         return;
     }
-    GetScreenManager()->ReplaceTopScreen(NewScreen(MakeFolderOpening(m_folder, m_depth, page)), nullptr);
+    ReplaceWith(MakeFolderOpening(m_folder, m_depth, page));
 }

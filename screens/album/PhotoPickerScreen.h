@@ -20,9 +20,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/Label.h"
 #include "ui/PageNavigator.h"
@@ -36,7 +34,7 @@
 
 #include <memory>
 
-class CPhotoPickerScreen : public CScreen, public CTypedOpening<SPhotoPickerOpening>
+class CPhotoPickerScreen : public CTypedScreen<CScreen, SPhotoPickerOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -61,7 +59,6 @@ public:
     ~CPhotoPickerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetFolder() const { return m_folder; }
     const CString& GetOwnerId() const { return m_ownerId; }
@@ -81,6 +78,10 @@ public:
     // How many folders below the camera folder the folder lies: 0 for the camera folder itself
     // and for a folder outside it.
     static int GetFolderLevel(const CString& folder);
+
+protected:
+    void OnOpening(const SPhotoPickerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void ReleaseControls();
@@ -117,6 +118,4 @@ private:
     int m_depth = 0;
     EPhotoPickerKind m_origin{};
     int m_page = 0;
-    CScreenResults m_results;
-    CScreenReturn<SPhotoPickerLeft> m_return;
 };

@@ -13,7 +13,7 @@
 #include "ui/ScreenDrawing.h"
 
 CPhotoPreviewScreen::CPhotoPreviewScreen(SPhotoPreviewOpening opening)
-    : CTypedOpening(std::move(opening)), m_depth(GetOpening().depth), m_origin(GetOpening().origin)
+    : CTypedScreen(std::move(opening)), m_depth(GetOpening().depth), m_origin(GetOpening().origin)
 {}
 
 CPhotoPreviewScreen::~CPhotoPreviewScreen()
@@ -33,7 +33,12 @@ int CPhotoPreviewScreen::GetKind() const
                                            : NavKind(EPhotoPickerKind::SubFolder);
 }
 
-void CPhotoPreviewScreen::OnArgs(CNavArg* /*argument*/)
+void CPhotoPreviewScreen::OnOpening(const SPhotoPreviewOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CPhotoPreviewScreen::OnShownAgain()
 {
     // Opened or shown again: the same picture.
     RemoveAllChildren();
@@ -83,10 +88,8 @@ void CPhotoPreviewScreen::GoBackToPicker()
         return;
     }
     // The preview took the first picker's place: a new one takes the preview's.
-    GetScreenManager()->ReplaceTopScreen(
-        NewScreen(
-            SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList, .ownerId = GetOpening().ownerId}),
-        nullptr);
+    ReplaceWith(
+        SPhotoPickerOpening{.origin = EPhotoPickerKind::FromAlbumList, .ownerId = GetOpening().ownerId});
 }
 
 void CPhotoPreviewScreen::HandOnPicture()
@@ -101,14 +104,12 @@ void CPhotoPreviewScreen::HandOnPicture()
     const SPhotoPicked picked{.ownerId = GetOpening().ownerId, .photoPath = GetOpening().picturePath};
     if (m_origin != EPhotoPickerKind::FromAlbumList) {
         // Past the pickers left below, to the screen that opened the first one.
-        m_return.GoBack(m_depth + 1, picked);
+        HandBack(m_depth + 1, picked);
     } else if (m_depth < 0) {
-        GetScreenManager()->ReplaceTopScreen(
-            NewScreen(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath}),
-            nullptr);
+        ReplaceWith(SPhotoUploadOpening{.ownerId = picked.ownerId, .photoPath = picked.photoPath});
     } else {
         // Back to the first picker, which hands the picture on to the upload screen in its place
         // (going back depth + 1 screens, no upload form would ever get it).
-        m_return.GoBack(m_depth, picked);
+        HandBack(m_depth, picked);
     }
 }

@@ -9,8 +9,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -24,6 +23,8 @@
 // of the first picker (the album list asked). depth: that of the picker the preview stands on, the
 // deepest one left between it and the screen that opened the first picker (-1 when none is left);
 // origin: the kind the first picker was opened with.
+// It stands for the pickers toward the screen that opened the first one, and hands back what they
+// hand back.
 struct SPhotoPreviewOpening
 {
     CString ownerId{};
@@ -31,9 +32,11 @@ struct SPhotoPreviewOpening
     bool inFirstPickerPlace = false;
     int depth = 0;
     EPhotoPickerKind origin{};
+
+    using TResults = SResultList<SPhotoPicked, SPhotoPickerLeft>;
 };
 
-class CPhotoPreviewScreen : public CScreen, public CTypedOpening<SPhotoPreviewOpening>
+class CPhotoPreviewScreen : public CTypedScreen<CScreen, SPhotoPreviewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -44,7 +47,6 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetPath() const { return GetOpening().picturePath; }
     // The album list's kind where the preview took the first picker's place, else the folder kind.
@@ -56,6 +58,10 @@ public:
     // Where the picture is drawn: centred on the screen.
     RECT GetPictureRect();
 
+protected:
+    void OnOpening(const SPhotoPreviewOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
     void LoadPicture();
     void GoBackToPicker();
@@ -65,5 +71,4 @@ private:
     std::unique_ptr<CImage> m_picture;
     int m_depth = 0;
     EPhotoPickerKind m_origin{};
-    CScreenReturn<SPhotoPicked> m_return; // the picture handed on
 };

@@ -51,12 +51,10 @@ constexpr SAnswerRow kUploadAnswers[] = {
 
 constexpr int kTitleMaxChars = 50;
 // The album list registers itself under this id.
-constexpr int kAlbumListScreenId = 16;
 
 } // namespace
 
-CPhotoUploadScreen::CPhotoUploadScreen(SPhotoUploadOpening opening)
-    : CTypedOpening<SPhotoUploadOpening>(std::move(opening))
+CPhotoUploadScreen::CPhotoUploadScreen(SPhotoUploadOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 CString CPhotoUploadScreen::GetPhotoPath() const
@@ -79,26 +77,17 @@ CString CPhotoUploadScreen::GetBaseName(const CString& path)
 
 // Opening and the children's answers.
 
-void CPhotoUploadScreen::OnArgs(CNavArg* argument)
+void CPhotoUploadScreen::OnOpening(const SPhotoUploadOpening& opening)
 {
-    if (const SPhotoUploadOpening* opening = TakeOpening()) {
-        if (!opening->ownerId.IsEmpty()) {
-            m_ownerId = opening->ownerId;
-        }
-        TakePhoto(opening->photoPath);
-        RequestFolders();
-        return;
+    if (!opening.ownerId.IsEmpty()) {
+        m_ownerId = opening.ownerId;
     }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
-    if (argument != nullptr) {
-        // Nothing this form takes: the change that brought the argument ends here (the screen
-        // below stays, or the form as it was), so that no change waits for a build that never
-        // comes and leaves the pen dropped.
-        EndPendingTransition(EPending::Cancel);
-        return;
-    }
+    TakePhoto(opening.photoPath);
+    RequestFolders();
+}
+
+void CPhotoUploadScreen::OnShownAgain()
+{
     Rebuild(true);
 }
 
@@ -112,12 +101,6 @@ void CPhotoUploadScreen::TakePicked(const SPhotoPicked& picked)
     // picture opens the form: the default folder it would choose would take the place of the
     // folder the member chose on this form, and the photo would go into another folder than the
     // one they picked. The form keeps its folder.
-    Rebuild(true);
-}
-
-void CPhotoUploadScreen::OnPickerLeft()
-{
-    ShowPhotoPopupAfterBuild();
     Rebuild(true);
 }
 
@@ -212,10 +195,8 @@ void CPhotoUploadScreen::OnPosted()
 {
     CString itemNo;
     itemNo.Format(u"%d", m_postRequest.GetPost().item_seq);
-    GetScreenManager()->ReplaceTopScreen(
-        NewScreen(SPhotoItemOpening<EPhotoItemKind::FromUpload>{
-            .key = {.ownerId = m_ownerId, .folderNo = m_folderNo, .itemNo = itemNo}}),
-        nullptr);
+    ReplaceWith(SPhotoItemOpening<EPhotoItemKind::FromUpload>{
+        .key = {.ownerId = m_ownerId, .folderNo = m_folderNo, .itemNo = itemNo}});
 }
 
 void CPhotoUploadScreen::OnUploadArrived()
@@ -290,7 +271,7 @@ void CPhotoUploadScreen::GoBackToAlbumList()
 {
     const SAlbumListOpening album{
         .kind = EAlbumListKind::FromUpload, .ownerId = m_ownerId, .folderNo = m_folderNo};
-    if (m_albumReturn.GoBackToRegistered(kAlbumListScreenId, album) == 0) {
+    if (HandBackToRegistered<SAlbumListReceiver>(album) == 0) {
         GetScreenManager()->GoBack(0, nullptr);
     }
 }
@@ -314,8 +295,7 @@ void CPhotoUploadScreen::TakeCameraPicture()
     if (!TakeCameraPhoto(path, u"사진촬영") || !AcceptChosenPhoto(path)) {
         return;
     }
-    GetScreenManager()->ReplaceTopScreen(
-        NewScreen(SPhotoUploadOpening{.ownerId = m_ownerId, .photoPath = path}), nullptr);
+    ReplaceWith(SPhotoUploadOpening{.ownerId = m_ownerId, .photoPath = path});
 }
 
 // The form.
@@ -328,7 +308,7 @@ void CPhotoUploadScreen::BuildForm()
     // The photo: another takes its place.
     photos->m_photoTapped.Set([this](int /*index*/) { ShowPhotoPopup(); });
     photos->m_photoRemoved.Set([this](int /*index*/, int /*bottom*/) { AskRemovePhoto(); });
-    photos->m_actionTapped.Set([this](int /*index*/) { OpenDecorate([this] { Rebuild(true); }); });
+    photos->m_actionTapped.Set([this](int /*index*/) { OpenDecorate(); });
     AddHintedFieldRow(*panel, ID_TITLE_ROW, u"제목", m_title, m_title.IsEmpty())
         ->m_tapped.Bind(*this, &CPhotoUploadScreen::OpenTitleInput);
     AddHintedFieldRow(*panel, ID_FOLDER_ROW, u"폴더", m_folderName, m_folderNo.IsEmpty(), true)

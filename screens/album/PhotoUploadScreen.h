@@ -16,8 +16,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/common/UploadPicture.h"
 
 #include "service/api/AlbumFolderListRequest.h"
@@ -31,7 +30,7 @@ class CControl;
 class CInputResult;
 class CVerticalPanel;
 
-class CPhotoUploadScreen : public CPhotoWriteForm, public CTypedOpening<SPhotoUploadOpening>
+class CPhotoUploadScreen : public CTypedScreen<CPhotoWriteForm, SPhotoUploadOpening>
 {
 public:
     enum EControlId
@@ -51,8 +50,6 @@ public:
 
     explicit CPhotoUploadScreen(SPhotoUploadOpening opening);
 
-    void OnArgs(CNavArg* argument) override;
-
     const CString& GetOwnerId() const { return m_ownerId; }
     const CString& GetTitleText() const { return m_title; }
     // The attached photo's path, empty without one.
@@ -65,6 +62,11 @@ public:
     static SIZE GetUploadSize(SIZE picture);
     // The name of the file the path names, without its folder and its extension.
     static CString GetBaseName(const CString& path);
+
+protected:
+    // Opened with the photo, the folders asked for; shown again, the form as it was.
+    void OnOpening(const SPhotoUploadOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -79,7 +81,6 @@ private:
     // Children's answers.
     void TakePhoto(const CString& path);
     void TakePicked(const SPhotoPicked& picked);
-    void OnPickerLeft() override;
     void OnTitleInput(const CInputResult& input);
 
     // Commands.
@@ -113,7 +114,6 @@ private:
     CUploadPicture m_picture; // the scaled copy of the photo while it is uploaded
 
     CScreenBox m_box;
-    CScreenReturn<SAlbumListOpening> m_albumReturn; // the album list, when the upload is cancelled
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CPhotoUploadScreen> m_calls{*this};
 };

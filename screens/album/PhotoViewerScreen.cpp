@@ -46,11 +46,14 @@ void CPhotoViewerScreen::Release()
     m_pictureButton = nullptr;
 }
 
-void CPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
+void CPhotoViewerScreen::OnOpening(const SPhotoViewerOpening& opening)
 {
-    if (const SPhotoViewerOpening* opening = TakeOpening()) {
-        CopyPicture(opening->picture);
-    }
+    CopyPicture(opening.picture);
+    OnShownAgain();
+}
+
+void CPhotoViewerScreen::OnShownAgain()
+{
     Build();
     GetScreenManager()->CompleteTransition();
 }

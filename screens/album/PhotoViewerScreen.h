@@ -6,7 +6,7 @@
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -17,7 +17,7 @@ class CImageButton;
 class CScrollView;
 class CVerticalPanel;
 
-class CPhotoViewerScreen : public CScreen, public CTypedOpening<SPhotoViewerOpening>
+class CPhotoViewerScreen : public CTypedScreen<CScreen, SPhotoViewerOpening>
 {
 public:
     static constexpr int kScrollViewId = 1;
@@ -30,16 +30,19 @@ public:
     static constexpr int kSelectButtonId = 100;
     static constexpr int kBarHeight = 81;
 
-    explicit CPhotoViewerScreen(SPhotoViewerOpening opening) : CTypedOpening(opening) {}
+    explicit CPhotoViewerScreen(SPhotoViewerOpening opening) : CTypedScreen(opening) {}
     ~CPhotoViewerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
     // The picture as shown (null when none was given or it held no picture) and where.
     CImage* GetPicture() const { return m_picture.get(); }
     RECT GetPictureRect() const;
+
+protected:
+    void OnOpening(const SPhotoViewerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void CopyPicture(CImage* source);

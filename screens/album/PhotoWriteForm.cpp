@@ -215,20 +215,21 @@ void CPhotoWriteForm::OpenPhotoPicker(EPhotoPickerKind kind, const CString& owne
                             [this](const SPhotoPickerLeft& /*left*/) { OnPickerLeft(); });
 }
 
-void CPhotoWriteForm::OpenDecorate(std::function<void()> afterAnswer)
+void CPhotoWriteForm::OnPickerLeft()
+{
+    ShowPhotoPopupAfterBuild();
+    Rebuild();
+}
+
+void CPhotoWriteForm::OpenDecorate()
 {
     if (m_attached.GetSize() == 0) {
         return;
     }
-    m_results.AwaitResultsOf<SPhotoDecorateOpening>(
-        [this, afterAnswer = std::move(afterAnswer)](const SPhotoPath& answer) {
-            const CString decorated = m_decoration.TakeAnswer(answer);
-            if (!decorated.IsEmpty() && m_attached.GetSize() > 0) {
-                m_attached.SetAtIndex(0, decorated);
-            }
-            if (afterAnswer) {
-                afterAnswer();
-            }
-        });
-    m_decoration.Open(m_attached[0]);
+    m_decoration.Open(m_results, m_attached[0], [this](const CString& decorated) {
+        if (!decorated.IsEmpty() && m_attached.GetSize() > 0) {
+            m_attached.SetAtIndex(0, decorated);
+        }
+        Rebuild();
+    });
 }

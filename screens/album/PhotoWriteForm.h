@@ -9,7 +9,7 @@
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/common/PhotoSourcePopup.h"
-#include "screens/common/ScreenResults.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -28,7 +28,7 @@ class CScrollView;
 class CTitleBar;
 class CVerticalPanel;
 
-class CPhotoWriteForm : public CScreen
+class CPhotoWriteForm : public CScreen, public CChildResults
 {
 public:
     ~CPhotoWriteForm() override;
@@ -54,8 +54,8 @@ protected:
     // The title bar's two buttons: leave the form, send it.
     virtual void LeaveForm() = 0;
     virtual void SendForm() = 0;
-    // The first picker left without a photo: the photo popup asks again once the form is built.
-    virtual void OnPickerLeft() { ShowPhotoPopupAfterBuild(); }
+    // The first picker left without a photo: the form built again, and the photo popup asks again.
+    void OnPickerLeft();
     // The private row's box toggled.
     virtual void OnPrivateToggled(bool checked) { m_private = checked; }
 
@@ -89,14 +89,13 @@ protected:
     // The popup shown again once the form is next built (the member left the picker).
     void ShowPhotoPopupAfterBuild() { m_popupAfterBuild = true; }
     // The first phone album picker, opened for the owner's form; the picture confirmed goes to
-    // onPicked, the picker left to OnPickerLeft.
+    // onPicked (which builds the form again), the picker left to OnPickerLeft.
     void OpenPhotoPicker(EPhotoPickerKind kind, const CString& ownerId, int uploadMark,
                          CScreenResults::THandler<SPhotoPicked> onPicked);
-    // The decorator over the attached photo; a decorated picture takes its place. afterAnswer (if
-    // any) runs once the decorator answered, with a picture or without.
-    void OpenDecorate(std::function<void()> afterAnswer = {});
+    // The decorator over the attached photo; a decorated picture takes its place. Once the
+    // decorator answered, with a picture or without, the form is built again.
+    void OpenDecorate();
 
-    CScreenResults m_results;
     CControlList m_controls;              // owned: every control of the form
     CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
     CScrollView* m_scrollView = nullptr;  // not owned: in m_controls

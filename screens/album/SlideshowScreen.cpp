@@ -71,7 +71,7 @@ CSlideshowScreen::SStep CSlideshowScreen::StepBack(int position, int totalPhotos
 }
 
 CSlideshowScreen::CSlideshowScreen(CAccelSensor* sensor, SSlideshowOpening opening)
-    : CTypedOpening(std::move(opening)), m_sensor(sensor)
+    : CTypedScreen(std::move(opening)), m_sensor(sensor)
 {
     if (m_sensor != nullptr) {
         m_sensor->Open();
@@ -104,16 +104,25 @@ void CSlideshowScreen::Release()
     m_topBar = nullptr;
 }
 
-void CSlideshowScreen::OnArgs(CNavArg* /*argument*/)
+void CSlideshowScreen::OnOpening(const SSlideshowOpening& opening)
 {
-    if (const SSlideshowOpening* opening = TakeOpening()) {
-        m_photo = opening->key;
-    } else if (m_photo.ownerId.IsEmpty()) {
-        // Shown again (the service-blocked screen left): the stored photo is located and loaded
-        // again; with no album at all there is nothing to show.
+    m_photo = opening.key;
+    Start();
+}
+
+void CSlideshowScreen::OnShownAgain()
+{
+    if (m_photo.ownerId.IsEmpty()) {
+        // Nothing to show: with no album at all, the change ends.
         EndPendingTransition(EPending::Cancel);
         return;
     }
+    // Shown again (the service-blocked screen left): the stored photo is located and loaded again.
+    Start();
+}
+
+void CSlideshowScreen::Start()
+{
     m_albumPage = 1;
     m_locateState = 0;
     m_opening = true;
@@ -327,7 +336,7 @@ void CSlideshowScreen::SelectPhoto()
 {
     InterruptShow();
     m_barsHidden = true;
-    m_return.GoBack(0, SSlideshowResult{.key = m_photo, .page = m_albumPage});
+    HandBack(0, SSlideshowResult{.key = m_photo, .page = m_albumPage});
 }
 
 void CSlideshowScreen::Build()

@@ -24,8 +24,7 @@
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/PhotoKey.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "service/api/AlbumListRequest.h"
 #include "service/api/DownloadRequest.h"
 #include "service/api/PhotoItemRequest.h"
@@ -52,7 +51,7 @@ struct SSlideshowResult
     int page = 1; // the album's page
 };
 
-class CSlideshowScreen : public CScreen, public IAnswerReceiver, public CTypedOpening<SSlideshowOpening>
+class CSlideshowScreen : public CTypedScreen<CScreen, SSlideshowOpening>, public IAnswerReceiver
 {
 public:
     static constexpr int kScrollViewId = 1;
@@ -89,7 +88,6 @@ public:
 
     void Release() override;
     void OnTimer(UINT id) override;
-    void OnArgs(CNavArg* argument) override;
     virtual void Build();
 
     void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
@@ -111,7 +109,13 @@ public:
     CSlideshowTopBar* GetTopBar() const { return m_topBar; }
     CSlideshowBottomBar* GetBottomBar() const { return m_bottomBar; }
 
+protected:
+    void OnOpening(const SSlideshowOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
+    // The album's first page asked for, to locate the photo and start the show.
+    void Start();
     void RequestAlbumPage(int page);
     void RequestPhoto(const CString& photoNo);
     void RequestPicture();
@@ -140,7 +144,6 @@ private:
     CPhotoItemRequest m_photoRequest;
     CScreenCalls<CSlideshowScreen> m_calls{*this, *this};
     CControlList m_controls;
-    CScreenReturn<SSlideshowResult> m_return;
     CAccelSensor* m_sensor; // not owned: the program's motion sensor
 
     UINT m_pendingTimer = 0; // the running step timer's id, 0 when none

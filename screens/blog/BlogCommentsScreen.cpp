@@ -87,20 +87,18 @@ const SBlogMenuLook CBlogCommentsScreen::kMenuLook{
 };
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsOpening opening)
-    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+    : CTypedScreen(opening, kMenuLook), m_comments(std::move(opening))
 {}
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsDeleteOpening opening)
-    : CBlogCommentsScreen(WithKind(std::move(opening.page), EBlogCommentsKind::Page))
-{
-    m_openedWith = EOpenedWith::DeleteMode;
-}
+    : CTypedScreen(opening, kMenuLook), m_comments(WithKind(opening.page, EBlogCommentsKind::Page)),
+      m_openedWith(EOpenedWith::DeleteMode)
+{}
 
 CBlogCommentsScreen::CBlogCommentsScreen(SBlogCommentsFromBlogOpening opening)
-    : CBlogCommentsScreen(WithKind(std::move(opening.comments), EBlogCommentsKind::FromBlog))
-{
-    m_openedWith = EOpenedWith::BlogHome;
-}
+    : CTypedScreen(opening, kMenuLook), m_comments(WithKind(opening.comments, EBlogCommentsKind::FromBlog)),
+      m_openedWith(EOpenedWith::BlogHome)
+{}
 
 void CBlogCommentsScreen::Release()
 {
@@ -111,18 +109,16 @@ void CBlogCommentsScreen::Release()
 
 // Opening.
 
-void CBlogCommentsScreen::OnArgs(CNavArg* argument)
+void CBlogCommentsScreen::OnOpening(const TBlogCommentsOpening& /*opening*/)
 {
-    if (const SBlogCommentsOpening* opening = TakeOpening()) {
-        if (TakePost(*opening)) {
-            RequestList();
-        }
-        return;
+    if (TakePost(m_comments)) {
+        RequestList();
     }
+}
+
+void CBlogCommentsScreen::OnShownAgain()
+{
     // A form left some other way (the service-blocked screen left) is gone.
-    if (m_results.Deliver(argument)) {
-        return;
-    }
     if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
         m_box.Show({kMissingIdsText}, EBoxButtons::Ok);
         return;
@@ -170,19 +166,6 @@ bool CBlogCommentsScreen::RefuseKind()
     // Nothing is asked for; the opening ends with the warning.
     m_box.Show({kWrongKindText, kWrongKindTitle}, EBoxButtons::Ok);
     return false;
-}
-
-void CBlogCommentsScreen::AwaitInput()
-{
-    // Left: the page is shown again as it is now. A text: the form stays awaited until the comment
-    // is written; refused, it stays on top with the text, and its next result comes back here.
-    AwaitInputText(
-        m_results,
-        [this](const CInputResult& input) {
-            AwaitInput();
-            RequestWrite(input.m_text, input.m_secret != 0);
-        },
-        [this] { RequestList(); });
 }
 
 void CBlogCommentsScreen::LeaveEmpty()
@@ -299,7 +282,6 @@ void CBlogCommentsScreen::OnListAnswer(EAnswerStep step)
 
 void CBlogCommentsScreen::OnWritten()
 {
-    m_results.CancelWait();
     m_body.TurnToWritten();
     RequestList();
 }
@@ -363,11 +345,12 @@ void CBlogCommentsScreen::ShowCommentsBox(const SBoxTexts& texts, EBoxButtons bu
 
 void CBlogCommentsScreen::GoBackFromComments()
 {
-    switch (GetOpening().kind) {
-    case EBlogCommentsKind::FromBlog:
-        m_blogHomeReturn.GoBack(0,
-                                SBlogHomeOpening{.kind = EBlogHomeKind::FromComments, .ownerId = m_ownerId});
-        break;
+    if (const auto* fromBlog = std::get_if<SBlogCommentsFromBlogOpening>(&GetOpening())) {
+        HandBackFor(*fromBlog, 0,
+                    SBlogHomeOpening{.kind = EBlogHomeKind::FromComments, .ownerId = m_ownerId});
+        return;
+    }
+    switch (m_comments.kind) {
     case EBlogCommentsKind::CommentReply:
         GetScreenManager()->OpenHomeScreen(nullptr);
         break;
@@ -393,13 +376,15 @@ void CBlogCommentsScreen::OpenWriteForm(int row)
         parent.Format(u"%d", entry->comment_seq);
     }
     m_body.SetParentNo(parent);
-    AwaitInput();
-    // Several lines, no initial text, no length limit, the secret box, some text needed.
-    GetScreenManager()->OpenScreen(
-        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener,
-                                    .title = entry != nullptr ? kReplyTitle : kWriteTitle,
-                                    .secret = ESecretOption::Shown}),
-        nullptr);
+    // Several lines, no initial text, no length limit, the secret box, some text needed. Left: the
+    // page is shown again as it is now. A text: refused, the form stays on top with it, and what it
+    // sends again comes here again.
+    m_results.OpenForResult(
+        STextInputOpening{.handBack = EHandBack::ToOpener,
+                          .title = entry != nullptr ? kReplyTitle : kWriteTitle,
+                          .secret = ESecretOption::Shown},
+        TakeInputText([this](const CInputResult& input) { RequestWrite(input.m_text, input.m_secret != 0); },
+                      [this] { RequestList(); }));
 }
 
 void CBlogCommentsScreen::OpenWriterOf(int row)
@@ -428,9 +413,11 @@ void CBlogCommentsScreen::OpenPage(const CPageChoice& choice)
     }
     m_body.SetPage(choice.page + 1);
     // The delete mode's next page is the delete mode too: it goes back to the list under it.
-    CPage* page = IsDeleteMode() ? NewScreen(SBlogCommentsDeleteOpening{.page = MakePageOpening()})
-                                 : NewScreen(MakePageOpening());
-    GetScreenManager()->ReplaceTopScreen(page, nullptr);
+    if (IsDeleteMode()) {
+        ReplaceWith(SBlogCommentsDeleteOpening{.page = MakePageOpening()});
+    } else {
+        ReplaceWith(MakePageOpening());
+    }
 }
 
 void CBlogCommentsScreen::OpenCommentedItem()
@@ -492,7 +479,11 @@ bool CBlogCommentsScreen::SendCommentDeletion(int index)
 
 void CBlogCommentsScreen::ReturnFromDeleteMode()
 {
-    m_return.GoBack(0, SBlogCommentsReturn{.page = m_body.GetPage()});
+    if (const auto* deleting = std::get_if<SBlogCommentsDeleteOpening>(&GetOpening())) {
+        HandBackFor(*deleting, 0, SBlogCommentsReturn{.page = m_body.GetPage()});
+        return;
+    }
+    GetScreenManager()->GoBack(0, nullptr);
 }
 
 void CBlogCommentsScreen::LeaveAfterDeleting()

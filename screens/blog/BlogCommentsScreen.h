@@ -21,9 +21,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
 
@@ -40,8 +38,11 @@ class CTitleBar;
 class CVerticalPanel;
 struct CPageChoice;
 
-class CBlogCommentsScreen : public CBlogContentScreen,
-                            public CTypedOpening<SBlogCommentsOpening>,
+// The comments of a post, their delete mode, or the comments of the blog home.
+using TBlogCommentsOpening =
+    std::variant<SBlogCommentsOpening, SBlogCommentsDeleteOpening, SBlogCommentsFromBlogOpening>;
+
+class CBlogCommentsScreen : public CTypedScreen<CBlogContentScreen, TBlogCommentsOpening>,
                             public CCommentsPageIds,
                             public IAnswerReceiver,
                             public ICommentsBodyHost
@@ -79,23 +80,26 @@ public:
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
 
     bool IsDeleteMode() const { return m_body.IsDeleteMode(); }
     int GetPage() const { return m_body.GetPage(); }
     int GetTotalCount() const { return m_body.GetTotal(); }
     int GetPageCount() const { return m_body.GetPageCount(); }
-    EBlogReplyPermission GetReplyPermission() const { return GetOpening().replyPermission; }
+    EBlogReplyPermission GetReplyPermission() const { return m_comments.replyPermission; }
     const CString& GetPostNo() const { return m_postNo; }
     const CString& GetPostTitle() const { return m_postTitle; }
     const CString& GetSummary() const { return m_summary; }
-    EBlogCommentsKind GetOpeningKind() const { return GetOpening().kind; }
+    EBlogCommentsKind GetOpeningKind() const { return m_comments.kind; }
     // The number of the shown page's entry at the index, 0 for none.
     int GetCommentNo(int index) const
     {
         const CBlogCommentItem* entry = GetEntry(index);
         return entry != nullptr ? entry->comment_seq : 0;
     }
+
+protected:
+    void OnOpening(const TBlogCommentsOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -121,7 +125,6 @@ private:
     bool TakePost(const SBlogCommentsOpening& opening);
     // A kind the opening does not open: the warning; false.
     bool RefuseKind();
-    void AwaitInput();
     void LeaveEmpty();
 
     // The navigator's choice (the other controls' go by the body).
@@ -186,11 +189,9 @@ private:
         DeleteMode, // SBlogCommentsDeleteOpening
         BlogHome,   // SBlogCommentsFromBlogOpening
     };
+    SBlogCommentsOpening m_comments; // the opening's comments, with the kind its type stands for
     EOpenedWith m_openedWith = EOpenedWith::Comments;
 
-    CScreenReturn<SBlogCommentsReturn> m_return;      // the delete mode's, to the list below it
-    CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // back to the blog home that opened it
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogCommentsScreen> m_calls{*this, *this};
 };

@@ -49,7 +49,7 @@ const SContactFormLook CBlogContactFormScreen::kLook{
 };
 
 CBlogContactFormScreen::CBlogContactFormScreen(SBlogContactFormOpening opening)
-    : CTypedOpening(std::move(opening))
+    : CTypedScreen(std::move(opening))
 {
     CContactManager::GetInstance()->OpenStores();
 }
@@ -74,7 +74,12 @@ CImageCheckBox* CBlogContactFormScreen::GetCheckBox(int row) const
     return m_form.GetCheckBox(static_cast<CContactForm::ERow>(row));
 }
 
-void CBlogContactFormScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogContactFormScreen::OnOpening(const SBlogContactFormOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CBlogContactFormScreen::OnShownAgain()
 {
     if (GetOpening().blogId.IsEmpty()) {
         // No blog to ask for: the opening ends and the screen below stays usable.

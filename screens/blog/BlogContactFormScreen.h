@@ -8,7 +8,7 @@
 
 #include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -25,7 +25,7 @@ struct SBlogContactFormOpening
     CString blogId{};
 };
 
-class CBlogContactFormScreen : public CScreen, public CTypedOpening<SBlogContactFormOpening>
+class CBlogContactFormScreen : public CTypedScreen<CScreen, SBlogContactFormOpening>
 {
 public:
     static const SContactFormLook kLook;
@@ -34,13 +34,14 @@ public:
     ~CBlogContactFormScreen() override;
 
     void Release() override;
-    // Asks for the blog's profile, at the opening and at every return; without a blog the opening
-    // ends.
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetValue(CContactForm::ERow row) const { return m_form.GetValue(row); }
     // The row's check box, or null outside the rows or before the form is built.
     CImageCheckBox* GetCheckBox(int row) const;
+
+protected:
+    void OnOpening(const SBlogContactFormOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void RequestBlogProfile();

@@ -30,9 +30,9 @@ constexpr int kShownRowGap = 2;
 
 } // namespace
 
-CBlogFolderPickerScreen::CBlogFolderPickerScreen(const CBlogMenuRecord& menu, const CString& ownerId,
-                                                 const CString& currentFolderName)
-    : m_ownerId(ownerId), m_menu(menu), m_currentFolderName(currentFolderName)
+CBlogFolderPickerScreen::CBlogFolderPickerScreen(SBlogFolderPickerOpening opening)
+    : CTypedScreen(opening), m_ownerId(opening.ownerId), m_menu(opening.menu),
+      m_currentFolderName(opening.currentFolderName)
 {}
 
 CBlogFolderPickerScreen::~CBlogFolderPickerScreen()
@@ -61,7 +61,12 @@ const char16_t* CBlogFolderPickerScreen::LabelScope(int open)
     }
 }
 
-void CBlogFolderPickerScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogFolderPickerScreen::OnOpening(const SBlogFolderPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CBlogFolderPickerScreen::OnShownAgain()
 {
     CString menuNo;
     menuNo.Format(u"%d", m_menu.lmenu_seq);
@@ -124,7 +129,7 @@ void CBlogFolderPickerScreen::AddRows()
 
 void CBlogFolderPickerScreen::LeaveUnchosen()
 {
-    m_return.GoBack(0, {});
+    HandBack(0, SBlogFolderPickerResult{});
 }
 
 void CBlogFolderPickerScreen::ChooseFolder(std::size_t row)
@@ -132,5 +137,5 @@ void CBlogFolderPickerScreen::ChooseFolder(std::size_t row)
     if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
-    m_return.GoBack(0, {.folder = m_rowFolders[row]});
+    HandBack(0, SBlogFolderPickerResult{.folder = m_rowFolders[row]});
 }

@@ -7,8 +7,7 @@
 
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -31,19 +30,21 @@ struct SBlogFolderPickerOpening
     using TResults = SResultList<SBlogFolderPickerResult>;
 };
 
-class CBlogFolderPickerScreen : public CScreen
+class CBlogFolderPickerScreen : public CTypedScreen<CScreen, SBlogFolderPickerOpening>
 {
 public:
-    CBlogFolderPickerScreen(const CBlogMenuRecord& menu, const CString& ownerId,
-                            const CString& currentFolderName);
+    explicit CBlogFolderPickerScreen(SBlogFolderPickerOpening opening);
     ~CBlogFolderPickerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     int GetRowCount() const { return static_cast<int>(m_rowFolders.size()); }
     // The label of a folder's scope.
     static const char16_t* LabelScope(int open);
+
+protected:
+    void OnOpening(const SBlogFolderPickerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnFolders();
@@ -56,9 +57,8 @@ private:
     CBlogMenuRecord m_menu;
     CString m_currentFolderName;
     std::vector<CBlogFolderRecord> m_rowFolders; // the folder of each row, in row order
-    CScreenReturn<SBlogFolderPickerResult> m_return;
-    CControlList m_controls;           // owned: every control of the page
-    CVerticalPanel* m_panel = nullptr; // not owned: in m_controls
+    CControlList m_controls;                     // owned: every control of the page
+    CVerticalPanel* m_panel = nullptr;           // not owned: in m_controls
     CBlogFolderListRequest m_folderRequest;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogFolderPickerScreen> m_calls{*this};

@@ -26,15 +26,26 @@ void CBlogFolderScreen::Release()
     m_folderList.Release();
 }
 
-void CBlogFolderScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogFolderScreen::OnOpening(const SBlogFolderOpening& /*opening*/)
+{
+    RequestFolders();
+}
+
+void CBlogFolderScreen::OnShownAgain()
 {
     const SBlogFolderOpening& opening = GetOpening();
-    if (TakeOpening() == nullptr && (opening.blogId.IsEmpty() || opening.menuNo.IsEmpty())) {
+    if (opening.blogId.IsEmpty() || opening.menuNo.IsEmpty()) {
         // No menu to show the folders of.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    // Opened, or shown again after the service-blocked screen: the folders are asked for anew.
+    // Shown again after the service-blocked screen: the folders are asked for anew.
+    RequestFolders();
+}
+
+void CBlogFolderScreen::RequestFolders()
+{
+    const SBlogFolderOpening& opening = GetOpening();
     m_request.SetOwnerId(opening.blogId.GetString());
     m_request.SetMenuNo(opening.menuNo);
     m_calls.Submit(m_request, kFolderAnswers, &CBlogFolderScreen::OnFolders);
@@ -65,7 +76,7 @@ void CBlogFolderScreen::ChooseFolder(const CFolderEntry& entry)
                                .ownerName = opening.ownerName,
                                .ownerHomeId = opening.ownerHomeId};
     board.folderNo.Format(u"%d", folder->m_number);
-    m_return.GoBack(0, {.board = std::move(board)});
+    HandBack(0, SBlogFolderChosen{.board = std::move(board)});
 }
 
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening)

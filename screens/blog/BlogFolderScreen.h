@@ -8,8 +8,7 @@
 
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/forms/FolderList.h"
 #include "ui/Label.h"
 #include "ui/Screen.h"
@@ -25,25 +24,28 @@ struct SBlogFolderChosen
     SBlogPostListOpening board;
 };
 
-class CBlogFolderScreen : public CScreen, public CTypedOpening<SBlogFolderOpening>
+class CBlogFolderScreen : public CTypedScreen<CScreen, SBlogFolderOpening>
 {
 public:
     static constexpr const char16_t* kPrompt = u"게시물 보기 할 폴더를 선택해 주세요.";
 
-    explicit CBlogFolderScreen(SBlogFolderOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CBlogFolderScreen(SBlogFolderOpening opening) : CTypedScreen(std::move(opening)) {}
     ~CBlogFolderScreen() override = default;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnFolders();
 
+protected:
+    void OnOpening(const SBlogFolderOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
+    void RequestFolders();
     void ChooseFolder(const CFolderEntry& entry);
 
     CBlogFolderListRequest m_request;
     CTitleBar m_titleBar;
     CLabel m_prompt;
     CFolderList m_folderList;
-    CScreenReturn<SBlogFolderChosen> m_return;
     CScreenCalls<CBlogFolderScreen> m_calls{*this};
 };

@@ -126,21 +126,19 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
-    : CGuestbookFrame(opening.mode, opening.deleteMode, kMenuLook), CTypedOpening(std::move(opening))
+    : CTypedScreen(opening, opening.mode, opening.deleteMode, kMenuLook)
 {}
 
 // Opening and the forms.
 
-void CBlogGuestbookScreen::OnArgs(CNavArg* argument)
+void CBlogGuestbookScreen::OnOpening(const SBlogGuestbookOpening& opening)
 {
-    if (const SBlogGuestbookOpening* opening = TakeOpening()) {
-        Adopt(*opening);
-        LoadOrCancel();
-        return;
-    }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
+    Adopt(opening);
+    LoadOrCancel();
+}
+
+void CBlogGuestbookScreen::OnShownAgain()
+{
     // Shown again (also after the service-blocked screen, when a form was open: the form is gone),
     // with the kind it was opened with.
     LoadOrCancel();
@@ -193,9 +191,8 @@ void CBlogGuestbookScreen::OnInputResult(EForm form, const CInputResult& input)
         GetScreenManager()->CompleteTransition();
         return;
     }
-    // The screen waits on until the service took the text: a refused entry leaves the form on
-    // top with it, and what it hands back next comes here too.
-    m_results.AwaitResultsOf<STextInputOpening>(ToInputHandler(form));
+    // A refused entry leaves the form on top with the text, and what it hands back next comes here
+    // too.
     if (form == EForm::Reply) {
         RequestReplyWrite(m_selectedIndex, input.m_text, input.m_secret);
     } else {
@@ -232,7 +229,7 @@ void CBlogGuestbookScreen::OpenOwnerHome(const CString& id)
     OpenMainHomeOf(id, EHomeKind::ById, EBlogHomeKind::Blog);
 }
 
-void CBlogGuestbookScreen::OnActivate(bool active)
+void CBlogGuestbookScreen::OnActivated(bool active)
 {
     if (!active) {
         RemoveAllChildren();
@@ -295,7 +292,6 @@ void CBlogGuestbookScreen::RequestReplyWrite(int index, const CString& text, int
 {
     const CBlogGuestbookItem* entry = GetElement(index);
     if (entry == nullptr) {
-        m_results.CancelWait();
         BuildPage();
         GetScreenManager()->CompleteTransition();
         return;
@@ -317,14 +313,12 @@ void CBlogGuestbookScreen::OnReplyArrived()
 {
     if (ClassifyAnswer(m_replyRequest) != ANSWER_200) {
         // The form is left: the list shows again under the failure's box.
-        m_results.CancelWait();
         BuildPage();
     }
 }
 
 void CBlogGuestbookScreen::OnWritten()
 {
-    m_results.CancelWait();
     RequestList();
 }
 

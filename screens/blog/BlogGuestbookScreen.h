@@ -19,8 +19,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
 #include "screens/common/ScreenFactory.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 
 #include "service/api/BlogGuestbookDeleteRequest.h"
 #include "service/api/BlogGuestbookListRequest.h"
@@ -35,8 +34,7 @@
 
 class CInputResult;
 
-class CBlogGuestbookScreen : public CGuestbookFrame<CBlogContentScreen>,
-                             public CTypedOpening<SBlogGuestbookOpening>
+class CBlogGuestbookScreen : public CTypedScreen<CGuestbookFrame<CBlogContentScreen>, SBlogGuestbookOpening>
 {
 public:
     enum EBlogGuestbookControlId
@@ -60,13 +58,18 @@ public:
     explicit CBlogGuestbookScreen(SBlogGuestbookOpening opening);
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     // The kind the screen was opened with, also one it does not take; none before its opening.
     std::optional<EBlogGuestbookKind> GetKind() const { return m_kind; }
     const CString& GetGuestbookTitle() const { return m_guestbookTitle; }
     bool IsMenuOff() const { return m_menuOff; }
+
+protected:
+    void OnOpening(const SBlogGuestbookOpening& opening) override;
+    // Shown again (also after the service-blocked screen, when a form was open: the form is gone),
+    // with the kind it was opened with.
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
 
 private:
     // What a writing form is for.

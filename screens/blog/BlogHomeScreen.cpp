@@ -66,20 +66,23 @@ bool CBlogHomeScreen::IsOwnBlog() const
 
 // Opening.
 
-CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedOpening(std::move(opening))
+CBlogHomeScreen::CBlogHomeScreen(SBlogHomeOpening opening) : CTypedScreen(std::move(opening))
+{}
+
+void CBlogHomeScreen::OnOpening(const SBlogHomeOpening& opening)
 {
-    // The photo list going back names the blog shown again (the comments, which do too, are
-    // opened for it).
-    m_results.OnReturn<SBlogHomeOpening>([this](const SBlogHomeOpening& back) { TakeBlog(back); });
+    TakeBlog(opening);
+    ShowBlog();
 }
 
-void CBlogHomeScreen::OnArgs(CNavArg* argument)
+void CBlogHomeScreen::OnShownAgain()
 {
-    if (const SBlogHomeOpening* opening = TakeOpening()) {
-        TakeBlog(*opening);
-    } else {
-        m_results.Deliver(argument);
-    }
+    ShowBlog();
+}
+
+void CBlogHomeScreen::TakeBlogShownAgain(const SBlogHomeOpening& back)
+{
+    TakeBlog(back);
     ShowBlog();
 }
 
@@ -169,7 +172,7 @@ void CBlogHomeScreen::OnPostAnswer()
     comments.postNo.Format(u"%d", post.post_seq);
     // Going back, the comments name the blog shown again.
     m_results.OpenForResult(SBlogCommentsFromBlogOpening{.comments = std::move(comments)},
-                            [this](const SBlogHomeOpening& back) { TakeBlog(back); });
+                            [this](const SBlogHomeOpening& back) { TakeBlogShownAgain(back); });
 }
 
 // Commands.
@@ -263,10 +266,11 @@ void CBlogHomeScreen::OpenGuestbook()
 
 void CBlogHomeScreen::OpenPhotoView()
 {
-    GetScreenManager()->OpenScreen(
-        NewScreen(SBlogThumbnailOpening{
-            .blogId = m_ownerId, .ownerName = m_ownerName, .ownerHomeId = GetMain().hmyd_id, .page = 1}),
-        nullptr);
+    // The photo list going back names the blog shown again.
+    m_results.OpenForResult(
+        SBlogThumbnailOpening{
+            .blogId = m_ownerId, .ownerName = m_ownerName, .ownerHomeId = GetMain().hmyd_id, .page = 1},
+        [this](const SBlogHomeOpening& back) { TakeBlogShownAgain(back); });
 }
 
 void CBlogHomeScreen::OpenContact()

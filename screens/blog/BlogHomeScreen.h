@@ -14,8 +14,7 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -34,7 +33,7 @@ class CContainer;
 class CLabel;
 class CVerticalPanel;
 
-class CBlogHomeScreen : public CContentScreen, public CTypedOpening<SBlogHomeOpening>
+class CBlogHomeScreen : public CTypedScreen<CContentScreen, SBlogHomeOpening>
 {
 public:
     enum EControlId
@@ -93,7 +92,6 @@ public:
     ~CBlogHomeScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     // The blog's main page as last answered.
     const CBlogMainResult& GetMain() { return m_mainRequest.GetMain(); }
@@ -109,9 +107,15 @@ public:
     // even when there are more board menus than places.
     std::vector<SMenuButton> PlanMenuButtons();
 
+protected:
+    void OnOpening(const SBlogHomeOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
     // Opening.
     void TakeBlog(const SBlogHomeOpening& blog);
+    // A screen above went back naming the blog shown again.
+    void TakeBlogShownAgain(const SBlogHomeOpening& back);
     void ShowBlog();
 
     // The calls.
@@ -175,7 +179,6 @@ private:
     int m_tappedIndex = 0;      // the recent image or comment the post call is for
     CString m_tappedPostNo;
 
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogHomeScreen> m_calls{*this};
 };

@@ -22,9 +22,9 @@ constexpr int kRequireGuestbook = 2;
 
 } // namespace
 
-CBlogMenuPickerScreen::CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
-                                             EBlogMenuPickerBack back)
-    : m_ownerId(ownerId), m_currentMenuName(currentMenuName), m_back(back)
+CBlogMenuPickerScreen::CBlogMenuPickerScreen(SBlogMenuPickerOpening opening)
+    : CTypedScreen(opening), m_ownerId(opening.ownerId), m_currentMenuName(opening.currentMenuName),
+      m_back(opening.back)
 {}
 
 CBlogMenuPickerScreen::~CBlogMenuPickerScreen()
@@ -38,7 +38,12 @@ void CBlogMenuPickerScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CBlogMenuPickerScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogMenuPickerScreen::OnOpening(const SBlogMenuPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CBlogMenuPickerScreen::OnShownAgain()
 {
     m_menuRequest.SetOwnerId(m_ownerId);
     m_calls.Submit(m_menuRequest, kMenuAnswers, &CBlogMenuPickerScreen::OnMenus);
@@ -78,10 +83,10 @@ void CBlogMenuPickerScreen::LeaveUnchosen()
 {
     const CSimpleArray<CBlogMenuRecord>& menus = m_menuRequest.GetMenus().menus;
     if (m_back == EBlogMenuPickerBack::SecondMenu && menus.GetSize() >= 2) {
-        m_return.GoBack(0, {.menu = menus[1]});
+        HandBack(0, SBlogMenuPickerResult{.menu = menus[1]});
         return;
     }
-    m_return.GoBack(0, {});
+    HandBack(0, SBlogMenuPickerResult{});
 }
 
 void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
@@ -89,11 +94,10 @@ void CBlogMenuPickerScreen::ChooseMenu(std::size_t row)
     if (row >= static_cast<std::size_t>(GetRowCount())) {
         return;
     }
-    m_return.GoBack(0, {.menu = m_rowMenus[row]});
+    HandBack(0, SBlogMenuPickerResult{.menu = m_rowMenus[row]});
 }
 
-CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
-                                  EBlogMenuPickerBack back)
+CPage* CreateBlogMenuPickerScreen(SBlogMenuPickerOpening opening)
 {
-    return new CBlogMenuPickerScreen(ownerId, currentMenuName, back);
+    return new CBlogMenuPickerScreen(std::move(opening));
 }

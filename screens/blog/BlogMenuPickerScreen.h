@@ -10,7 +10,7 @@
 #include "screens/blog/BlogMenuPickerResult.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -20,17 +20,19 @@
 
 #include <vector>
 
-class CBlogMenuPickerScreen : public CScreen
+class CBlogMenuPickerScreen : public CTypedScreen<CScreen, SBlogMenuPickerOpening>
 {
 public:
-    CBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
-                          EBlogMenuPickerBack back = EBlogMenuPickerBack::NothingChosen);
+    explicit CBlogMenuPickerScreen(SBlogMenuPickerOpening opening);
     ~CBlogMenuPickerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     int GetRowCount() const { return static_cast<int>(m_rowMenus.size()); }
+
+protected:
+    void OnOpening(const SBlogMenuPickerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnMenus();
@@ -42,8 +44,7 @@ private:
     CString m_currentMenuName;
     EBlogMenuPickerBack m_back = EBlogMenuPickerBack::NothingChosen;
     std::vector<CBlogMenuRecord> m_rowMenus; // the menu of each row, in row order
-    CScreenReturn<SBlogMenuPickerResult> m_return;
-    CControlList m_controls; // owned: every control of the page
+    CControlList m_controls;                 // owned: every control of the page
     CBlogMenuListRequest m_menuRequest;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogMenuPickerScreen> m_calls{*this};

@@ -37,6 +37,16 @@ struct SBlogPostOpening
     CString ownerHomeId{};
     CString menuNo{}; // WriteFirst: the menu to preselect
 };
+// A comment notice's post (kind FromComment, whatever kind it is given), which goes on to its
+// comments as the blog home opens them without showing itself: going back, they hand the screen
+// below the blog home's opening, told it comes from the comments. A post of any other opening
+// opens comments that hand back nothing.
+struct SBlogCommentNoticeOpening
+{
+    SBlogPostOpening post;
+
+    using TResults = SResultList<SBlogHomeOpening>;
+};
 // Why a blog guestbook opens: by blog id and name (the new comments, the guestbook news, itself
 // reopened), by blog id from the blog's own screens, at a year and a page (itself reopened), from
 // the blog profile.
@@ -135,7 +145,8 @@ struct SBlogCommentsDeleteOpening
     using TResults = SResultList<SBlogCommentsReturn>;
 };
 // The blog's photo list: a page of the photos of a menu; without a menu, of the blog's first
-// ordinary one.
+// ordinary one. Left from its first page, it hands the blog home its opening, told it comes from
+// the content screens.
 struct SBlogThumbnailOpening
 {
     CString blogId{};
@@ -144,6 +155,8 @@ struct SBlogThumbnailOpening
     CString menuNo{};
     CString menuName{};
     int page = 1;
+
+    using TResults = SResultList<SBlogHomeOpening>;
 };
 // The blog owner's profile: the blog, its owner's name and the owner's member id.
 struct SBlogProfileOpening

@@ -114,18 +114,19 @@ void CBlogPhotoViewerScreen::Release()
 
 // Opening.
 
-void CBlogPhotoViewerScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogPhotoViewerScreen::OnOpening(const TBlogPhotoViewerOpening& opening)
 {
-    if (const TBlogPhotoViewerOpening* opening = TakeOpening()) {
-        if (const auto* picture = std::get_if<SBlogPostPictureOpening>(opening)) {
-            TakePostPicture(*picture);
-            RequestPhoto();
-        } else {
-            TakeListPhoto(std::get<SBlogListPhotoOpening>(*opening));
-            RequestPage();
-        }
-        return;
+    if (const auto* picture = std::get_if<SBlogPostPictureOpening>(&opening)) {
+        TakePostPicture(*picture);
+        RequestPhoto();
+    } else {
+        TakeListPhoto(std::get<SBlogListPhotoOpening>(opening));
+        RequestPage();
     }
+}
+
+void CBlogPhotoViewerScreen::OnShownAgain()
+{
     // Shown again (the service-blocked screen left): the page is asked for anew.
     m_shown = false;
     if (m_kind == EBlogPhotoViewerKind::PostPicture) {
@@ -251,23 +252,43 @@ void CBlogPhotoViewerScreen::OnTimer(UINT id)
 
 // Commands.
 
+// The buttons hand back what the opening's kind names: a visit over the kinds' openings.
 void CBlogPhotoViewerScreen::OnPostButton()
 {
-    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
-        m_postReturn.GoBack(0, MakePhotoPost(m_postNo));
-        return;
-    }
+    std::visit([this](const auto& opening) { HandBackPost(opening); }, GetOpening());
+}
+
+void CBlogPhotoViewerScreen::HandBackPost(const SBlogPostPictureOpening& opening)
+{
+    HandBackFor(opening, 0, MakePhotoPost(m_postNo));
+}
+
+void CBlogPhotoViewerScreen::HandBackPost(const SBlogListPhotoOpening& opening)
+{
     const CBlogPhotoItem* photo = FindListPhoto();
-    m_postReturn.GoBack(0, MakePhotoPost(photo != nullptr ? photo->post_seq : CString()));
+    HandBackFor(opening, 0, MakePhotoPost(photo != nullptr ? photo->post_seq : CString()));
 }
 
 void CBlogPhotoViewerScreen::OnBackButton()
 {
-    if (m_kind == EBlogPhotoViewerKind::PostPicture) {
-        m_pictureReturn.GoBack(0, {MakePhotoPost(m_postNo)});
-    } else {
-        HandBackPage();
-    }
+    std::visit([this](const auto& opening) { HandBackLeft(opening); }, GetOpening());
+}
+
+void CBlogPhotoViewerScreen::HandBackLeft(const SBlogPostPictureOpening& opening)
+{
+    HandBackFor(opening, 0, SBlogPictureLeft{MakePhotoPost(m_postNo)});
+}
+
+void CBlogPhotoViewerScreen::HandBackLeft(const SBlogListPhotoOpening& opening)
+{
+    // The list keeps its owner's home page id through the viewer.
+    HandBackFor(opening, 0,
+                SBlogThumbnailOpening{.blogId = m_ownerId,
+                                      .ownerName = m_ownerName,
+                                      .ownerHomeId = m_ownerHomeId,
+                                      .menuNo = m_menuNo,
+                                      .menuName = m_menuName,
+                                      .page = m_page});
 }
 
 void CBlogPhotoViewerScreen::StepToPrevious()
@@ -297,17 +318,6 @@ void CBlogPhotoViewerScreen::GoToStep(const SStep& step)
     } else {
         RequestPage();
     }
-}
-
-void CBlogPhotoViewerScreen::HandBackPage()
-{
-    // The list keeps its owner's home page id through the viewer.
-    m_pageReturn.GoBack(0, {.blogId = m_ownerId,
-                            .ownerName = m_ownerName,
-                            .ownerHomeId = m_ownerHomeId,
-                            .menuNo = m_menuNo,
-                            .menuName = m_menuName,
-                            .page = m_page});
 }
 
 SBlogPhotoPost CBlogPhotoViewerScreen::MakePhotoPost(const CString& postNo) const
@@ -406,7 +416,8 @@ void CBlogPhotoViewerScreen::AddBars()
     bottomBar->Create(ID_BOTTOM_BAR, 0, GetHeight() - kBarHeight, GetWidth(), kBarHeight);
     bottomBar->m_prePaint = &PaintTranslucentStrip;
     bottomBar->FindButton(ID_PREVIOUS_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::StepToPrevious);
-    bottomBar->FindButton(ID_LIST_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::HandBackPage);
+    // The list's own page back, as the back button hands it.
+    bottomBar->FindButton(ID_LIST_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::OnBackButton);
     bottomBar->FindButton(ID_NEXT_BUTTON)->m_clicked.Bind(*this, &CBlogPhotoViewerScreen::StepToNext);
     AddChild(bottomBar);
 }

@@ -16,8 +16,7 @@
 
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Image.h"
 #include "ui/Screen.h"
@@ -58,9 +57,7 @@ class CScrollView;
 class CVerticalPanel;
 class CViewerBar;
 
-class CBlogPhotoViewerScreen : public CScreen,
-                               public IAnswerReceiver,
-                               public CTypedOpening<TBlogPhotoViewerOpening>
+class CBlogPhotoViewerScreen : public CTypedScreen<CScreen, TBlogPhotoViewerOpening>, public IAnswerReceiver
 {
 public:
     enum EControlId
@@ -109,11 +106,10 @@ public:
     // An empty size gives an empty place at the screen's centre.
     static RECT PlacePhoto(SIZE picture, SIZE screen);
 
-    explicit CBlogPhotoViewerScreen(TBlogPhotoViewerOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CBlogPhotoViewerScreen(TBlogPhotoViewerOpening opening) : CTypedScreen(std::move(opening)) {}
     ~CBlogPhotoViewerScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
@@ -135,6 +131,11 @@ public:
     RECT GetPhotoRect() const { return m_photoRect; }
     bool HasFailed() const { return m_failed; }
 
+protected:
+    void OnOpening(const TBlogPhotoViewerOpening& opening) override;
+    // Shown again (the service-blocked screen left): the page, or the post's picture, anew.
+    void OnShownAgain() override;
+
 private:
     void TakeListPhoto(const SBlogListPhotoOpening& photo);
     void TakePostPicture(const SBlogPostPictureOpening& photo);
@@ -151,7 +152,10 @@ private:
     void StepToPrevious();
     void StepToNext();
     void GoToStep(const SStep& step);
-    void HandBackPage();
+    void HandBackPost(const SBlogPostPictureOpening& opening);
+    void HandBackPost(const SBlogListPhotoOpening& opening);
+    void HandBackLeft(const SBlogPostPictureOpening& opening);
+    void HandBackLeft(const SBlogListPhotoOpening& opening);
     SBlogPhotoPost MakePhotoPost(const CString& postNo) const;
 
     void Build();
@@ -186,9 +190,6 @@ private:
     bool m_haveList = false;  // the page's answer arrived and is kept in m_pageRequest
     UINT m_downloadTimer = 0; // the running timer's id, 0 when none
 
-    CScreenReturn<SBlogThumbnailOpening> m_pageReturn;
-    CScreenReturn<SBlogPhotoPost> m_postReturn;
-    CScreenReturn<SBlogPictureLeft> m_pictureReturn;
     // After the requests: its destructor withdraws a call still running.
     CScreenCalls<CBlogPhotoViewerScreen> m_calls{*this, *this};
 };

@@ -88,16 +88,15 @@ void CBlogPostListScreen::Release()
 
 // Opening.
 
-void CBlogPostListScreen::OnArgs(CNavArg* argument)
+void CBlogPostListScreen::OnOpening(const SBlogPostListOpening& opening)
 {
-    if (const SBlogPostListOpening* opening = TakeOpening()) {
-        TakeBoard(*opening);
-        ShowAgain();
-        return;
-    }
-    if (!m_results.Deliver(argument)) {
-        ShowAgain();
-    }
+    TakeBoard(opening);
+    ShowAgain();
+}
+
+void CBlogPostListScreen::OnShownAgain()
+{
+    ShowAgain();
 }
 
 void CBlogPostListScreen::ShowAgain()
@@ -137,9 +136,7 @@ void CBlogPostListScreen::OnFolderChosen(const SBlogFolderChosen& chosen)
 void CBlogPostListScreen::OnInputResult(const CInputResult& input)
 {
     if (input.m_code == INPUT_RESULT_CONFIRMED) {
-        // Waits on until the comment is written: refused, the form may send it again.
-        m_results.AwaitResultsOf<STextInputOpening>(
-            [this](const CInputResult& again) { OnInputResult(again); });
+        // Refused, the form stays on top with the text, and what it sends again comes here again.
         RequestCommentWrite(input.m_text);
         return;
     }
@@ -179,7 +176,6 @@ void CBlogPostListScreen::OnList(EAnswerStep step)
 
 void CBlogPostListScreen::OnCommentWritten()
 {
-    m_results.CancelWait();
     OpenCommentsAfterWriting();
 }
 
@@ -264,15 +260,14 @@ void CBlogPostListScreen::OnRowTapped(int index, EPostRowPart part)
 
 void CBlogPostListScreen::OpenPage(int page)
 {
-    GetScreenManager()->ReplaceTopScreen(NewScreen(SBlogPostListOpening{.blogId = m_ownerId,
-                                                                        .menuNo = m_menuNo,
-                                                                        .menuName = m_menuName,
-                                                                        .folderNo = m_folderNo,
-                                                                        .folderName = m_folderName,
-                                                                        .page = page,
-                                                                        .ownerName = m_ownerName,
-                                                                        .ownerHomeId = m_ownerHomeId}),
-                                         nullptr);
+    ReplaceWith(SBlogPostListOpening{.blogId = m_ownerId,
+                                     .menuNo = m_menuNo,
+                                     .menuName = m_menuName,
+                                     .folderNo = m_folderNo,
+                                     .folderName = m_folderName,
+                                     .page = page,
+                                     .ownerName = m_ownerName,
+                                     .ownerHomeId = m_ownerHomeId});
 }
 
 void CBlogPostListScreen::OpenFolderSelection()

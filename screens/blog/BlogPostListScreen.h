@@ -15,8 +15,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -37,7 +36,7 @@ enum class EPostRowPart;
 struct SBlogFolderChosen;
 class CVerticalPanel;
 
-class CBlogPostListScreen : public CBlogContentScreen, public CTypedOpening<SBlogPostListOpening>
+class CBlogPostListScreen : public CTypedScreen<CBlogContentScreen, SBlogPostListOpening>
 {
 public:
     enum EControlId
@@ -70,18 +69,20 @@ public:
     // What a row shows of a post: "내용 없음" for an empty content, else the body's text.
     static CString GetRowText(const CString& content);
 
-    explicit CBlogPostListScreen(SBlogPostListOpening opening)
-        : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+    explicit CBlogPostListScreen(SBlogPostListOpening opening) : CTypedScreen(std::move(opening), kMenuLook)
     {}
     ~CBlogPostListScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetMenuNo() const { return m_menuNo; }
     const CString& GetFolderNo() const { return m_folderNo; }
     const CString& GetFolderName() const { return m_folderName; }
     int GetPage() const { return m_page; }
+
+protected:
+    void OnOpening(const SBlogPostListOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The calls.
@@ -135,7 +136,6 @@ private:
     CString m_commentPostTitle;
     CString m_commentPostText;
 
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostListScreen> m_calls{*this};
 };

@@ -5,6 +5,7 @@
 #include "screens/blog/BlogOptionsMenu.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
@@ -13,7 +14,6 @@
 #include "shell/NavKinds.h"
 #include "shell/ScreenManager.h"
 #include "ui/Image.h"
-#include "ui/NoticeHelper.h"
 #include "ui/TitleBar.h"
 
 #include <algorithm>
@@ -54,12 +54,6 @@ int ReadNumber(const CString& text)
     return value;
 }
 
-void ShowNotice(const char16_t* text)
-{
-    CNoticeHelper notice;
-    notice.ShowNotice(text);
-}
-
 } // namespace
 
 CBlogPostScreen::~CBlogPostScreen()
@@ -98,33 +92,29 @@ CString CBlogPostScreen::FormatDateLine(const CString& writeDate)
 
 // Opening.
 
-CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedOpening(std::move(opening))
+CBlogPostScreen::CBlogPostScreen(SBlogPostOpening opening) : CTypedScreen(std::move(opening))
 {}
 
-void CBlogPostScreen::OnArgs(CNavArg* argument)
+CBlogPostScreen::CBlogPostScreen(SBlogCommentNoticeOpening opening) : CTypedScreen(std::move(opening))
+{}
+
+void CBlogPostScreen::OnOpening(const TBlogPostOpening& opening)
 {
-    if (const SBlogPostOpening* opening = TakeOpening()) {
-        TakeOpeningPost(*opening);
+    if (const auto* notice = std::get_if<SBlogCommentNoticeOpening>(&opening)) {
+        SBlogPostOpening post = notice->post;
+        post.kind = EBlogPostKind::FromComment;
+        TakeOpeningPost(post);
         return;
     }
-    if (m_results.Deliver(argument)) {
-        return;
-    }
-    if (argument == nullptr) {
-        if (m_writeMode) {
-            // The write screen was left: the post screen leaves with it.
-            GetScreenManager()->CompleteTransition();
-            GetScreenManager()->GoBack(0, nullptr);
-            return;
-        }
-        RequestPost();
-        return;
-    }
-    m_writeMode = false;
-    m_commentsOnly = false;
-    // Another record (the comments' own, going back): the post shown is loaded again.
-    if (m_ownerId.IsEmpty() || m_postNo.IsEmpty()) {
-        ShowShortageNotice();
+    TakeOpeningPost(std::get<SBlogPostOpening>(opening));
+}
+
+void CBlogPostScreen::OnShownAgain()
+{
+    if (m_writeMode) {
+        // The write screen was left: the post screen leaves with it.
+        GetScreenManager()->CompleteTransition();
+        GetScreenManager()->GoBack(0, nullptr);
         return;
     }
     RequestPost();
@@ -279,11 +269,17 @@ void CBlogPostScreen::OpenCommentsOnly()
     opening.postNo.Format(u"%d", post.post_seq);
     opening.replyPermission = ReplyPermissionOf(post.comment_auth);
     EndPendingTransition(EPending::Cancel);
-    // Those of a comment notice go back as the blog home's do, to the screen below.
-    GetScreenManager()->OpenScreen(
-        reply ? NewScreen(std::move(opening))
-              : NewScreen(SBlogCommentsFromBlogOpening{.comments = std::move(opening)}),
-        nullptr);
+    // The comments stand in this screen's place, over the screen below: a comment notice's go back
+    // as the blog home's do, which the notice's opening names.
+    if (std::holds_alternative<SBlogCommentNoticeOpening>(GetOpening())) {
+        OpenForOpener(SBlogCommentsFromBlogOpening{.comments = std::move(opening)});
+        return;
+    }
+    if (!reply) {
+        // A comment notice's post opened plainly: its opener takes nothing back.
+        opening.kind = EBlogCommentsKind::FromPost;
+    }
+    GetScreenManager()->OpenScreen(NewScreen(std::move(opening)), nullptr);
 }
 
 // The post shows at once and its pictures follow it. Waiting for all of them first, as the post
@@ -401,7 +397,7 @@ void CBlogPostScreen::OnBottomBar(int tab)
 void CBlogPostScreen::OpenNeighbour(int postNo, const char16_t* none)
 {
     if (postNo <= 0) {
-        ShowNotice(none);
+        ShowNotice({none});
         return;
     }
     DropPictures();
@@ -480,6 +476,11 @@ void CBlogPostScreen::RequestDelete()
 }
 
 CPage* CreateBlogPostScreen(SBlogPostOpening opening)
+{
+    return new CBlogPostScreen(std::move(opening));
+}
+
+CPage* CreateCommentNoticePostScreen(SBlogCommentNoticeOpening opening)
 {
     return new CBlogPostScreen(std::move(opening));
 }

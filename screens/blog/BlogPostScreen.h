@@ -20,8 +20,7 @@
 #include "screens/common/ContentScreen.h"
 #include "screens/common/LoopStep.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/PictureMarkup.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -45,7 +44,10 @@ class CVerticalPanel;
 struct SBlogPhotoPost;
 enum class EBlogCommentsKind : int;
 
-class CBlogPostScreen : public CContentScreen, public CTypedOpening<SBlogPostOpening>
+// A post, or a comment notice's post.
+using TBlogPostOpening = std::variant<SBlogPostOpening, SBlogCommentNoticeOpening>;
+
+class CBlogPostScreen : public CTypedScreen<CContentScreen, TBlogPostOpening>
 {
 public:
     enum EControlId
@@ -61,10 +63,10 @@ public:
     static constexpr int kMaxPictureWidth = 400;
 
     explicit CBlogPostScreen(SBlogPostOpening opening);
+    explicit CBlogPostScreen(SBlogCommentNoticeOpening opening);
     ~CBlogPostScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
 
     // "   YYYY-MM-DD 오전|오후 H:MM" of a "YYYY-MM-DD HH:MM:SS" write date.
@@ -76,6 +78,12 @@ public:
     int GetPictureCount() const { return static_cast<int>(m_pictureUrls.size()); }
     // The shown post's pictures are still coming in (not all asked for and answered, none dropped).
     bool HasPicturesToCome() const { return m_picturesComing; }
+
+protected:
+    void OnOpening(const TBlogPostOpening& opening) override;
+    // Shown again: with the write screen left, the post leaves with it; else the post is loaded
+    // again.
+    void OnShownAgain() override;
 
 private:
     // Loading.
@@ -150,7 +158,6 @@ private:
     bool m_picturesComing = false;
     CLoopStep m_pictureStep; // the first picture asked for once the post's answer has been handled
 
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogPostScreen> m_calls{*this};
 };

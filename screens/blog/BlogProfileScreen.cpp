@@ -28,7 +28,7 @@ constexpr int kSaveRowImage = 651;
 const SBlogMenuLook CBlogProfileScreen::kMenuLook{.answers = kProfileAnswers};
 
 CBlogProfileScreen::CBlogProfileScreen(SBlogProfileOpening opening)
-    : CBlogContentScreen(kMenuLook), CTypedOpening(std::move(opening))
+    : CTypedScreen(std::move(opening), kMenuLook)
 {
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
@@ -47,11 +47,14 @@ void CBlogProfileScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CBlogProfileScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogProfileScreen::OnOpening(const SBlogProfileOpening& opening)
 {
-    if (const SBlogProfileOpening* opening = TakeOpening()) {
-        TakeOpeningBlog(*opening);
-    }
+    TakeOpeningBlog(opening);
+    OnShownAgain();
+}
+
+void CBlogProfileScreen::OnShownAgain()
+{
     if (m_ownerId.IsEmpty()) {
         // No blog to show: the opening ends and the screen below stays usable.
         EndPendingTransition(EPending::Cancel);

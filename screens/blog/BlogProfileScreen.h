@@ -14,7 +14,7 @@
 #include "screens/common/ContactPage.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -25,9 +25,8 @@
 
 #include "platform/CString.h"
 
-class CBlogProfileScreen : public CBlogContentScreen,
-                           public IContactPageHost,
-                           public CTypedOpening<SBlogProfileOpening>
+class CBlogProfileScreen : public CTypedScreen<CBlogContentScreen, SBlogProfileOpening>,
+                           public IContactPageHost
 {
 public:
     static constexpr UINT kProfileTimerBase = 2000;
@@ -49,14 +48,15 @@ public:
     void Release() override;
     // The timers between the calls.
     void OnTimer(UINT id) override;
-    // Takes the blog of the opening and loads, at the opening and at every return; without a blog
-    // the opening ends at once.
-    void OnArgs(CNavArg* argument) override;
 
     // What the page shows, as copied when it was built.
     const SContactPage& GetPage() const { return m_page; }
     // The member's own main home selected on the member's own blog, else the friends' tab.
     int GetSelectedTab() const override;
+
+protected:
+    void OnOpening(const SBlogProfileOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void TakeOpeningBlog(const SBlogProfileOpening& opening);

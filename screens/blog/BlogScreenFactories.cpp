@@ -11,6 +11,7 @@ void RegisterBlogScreens()
 {
     RegisterScreen(&CreateBlogHomeScreen);
     RegisterScreen(&CreateBlogPostScreen);
+    RegisterScreen(&CreateCommentNoticePostScreen);
     RegisterScreen(&CreateBlogGuestbookScreen);
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
@@ -22,12 +23,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogFolderScreen);
     RegisterScreen<SBlogListPhotoOpening, CBlogPhotoViewerScreen>();
     RegisterScreen<SBlogPostPictureOpening, CBlogPhotoViewerScreen>();
-    RegisterScreen<SBlogWriteOpening>(
-        [](SBlogWriteOpening opening) { return CreateBlogWriteScreen(opening.ownerId, opening.menuNo); });
-    RegisterScreen<SBlogMenuPickerOpening>([](SBlogMenuPickerOpening opening) {
-        return CreateBlogMenuPickerScreen(opening.ownerId, opening.currentMenuName, opening.back);
-    });
-    RegisterScreen<SBlogFolderPickerOpening>([](SBlogFolderPickerOpening opening) -> CPage* {
-        return new CBlogFolderPickerScreen(opening.menu, opening.ownerId, opening.currentFolderName);
-    });
+    RegisterScreen(&CreateBlogWriteScreen);
+    RegisterScreen(&CreateBlogMenuPickerScreen);
+    RegisterScreen<SBlogFolderPickerOpening, CBlogFolderPickerScreen>();
 }

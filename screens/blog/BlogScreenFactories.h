@@ -12,21 +12,22 @@ struct SBlogFolderOpening;
 struct SBlogGuestbookOpening;
 struct SBlogHomeOpening;
 struct SBlogPostListOpening;
+struct SBlogCommentNoticeOpening;
 struct SBlogPostOpening;
 struct SBlogProfileOpening;
 struct SBlogThumbnailOpening;
 
 CPage* CreateBlogHomeScreen(SBlogHomeOpening opening);
 CPage* CreateBlogPostScreen(SBlogPostOpening opening);
+CPage* CreateCommentNoticePostScreen(SBlogCommentNoticeOpening opening);
 CPage* CreateBlogGuestbookScreen(SBlogGuestbookOpening opening);
 CPage* CreateBlogPostListScreen(SBlogPostListOpening opening);
 CPage* CreateBlogCommentsScreen(SBlogCommentsOpening opening);
 CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening);
 CPage* CreateBlogProfileScreen(SBlogProfileOpening opening);
 CPage* CreateBlogFolderScreen(SBlogFolderOpening opening);
-CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo);
-CPage* CreateBlogMenuPickerScreen(const CString& ownerId, const CString& currentMenuName,
-                                  EBlogMenuPickerBack back);
+CPage* CreateBlogWriteScreen(SBlogWriteOpening opening);
+CPage* CreateBlogMenuPickerScreen(SBlogMenuPickerOpening opening);
 
 // Registers this area's screens.
 void RegisterBlogScreens();

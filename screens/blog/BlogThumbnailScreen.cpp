@@ -78,7 +78,7 @@ CPage* CreateBlogThumbnailScreen(SBlogThumbnailOpening opening)
 }
 
 CBlogThumbnailScreen::CBlogThumbnailScreen(SBlogThumbnailOpening opening)
-    : CBlogContentScreen(kMenuLook, EBlogOwnTest::BlogIdOnly), CTypedOpening(std::move(opening))
+    : CTypedScreen(std::move(opening), kMenuLook, EBlogOwnTest::BlogIdOnly)
 {}
 
 CBlogThumbnailScreen::~CBlogThumbnailScreen()
@@ -99,20 +99,25 @@ void CBlogThumbnailScreen::Release()
 
 // Opening.
 
-void CBlogThumbnailScreen::OnArgs(CNavArg* argument)
+void CBlogThumbnailScreen::OnOpening(const SBlogThumbnailOpening& opening)
 {
-    const SBlogThumbnailOpening* opening = TakeOpening();
-    if (opening != nullptr) {
-        TakeOpeningPage(*opening);
-    } else {
-        m_results.Deliver(argument);
-    }
+    TakeOpeningPage(opening);
+    Show(true);
+}
+
+void CBlogThumbnailScreen::OnShownAgain()
+{
+    Show(false);
+}
+
+void CBlogThumbnailScreen::Show(bool given)
+{
     if (m_ownerId.IsEmpty()) {
         // Nothing names a blog: nothing to show.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    if ((opening != nullptr || argument != nullptr) && m_menuNo.IsEmpty()) {
+    if (given && m_menuNo.IsEmpty()) {
         RequestDefaultMenu();
         return;
     }
@@ -240,7 +245,7 @@ void CBlogThumbnailScreen::OnTitleBack()
         OpenPage(1);
         return;
     }
-    m_homeReturn.GoBack(0, {.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
+    HandBack(0, SBlogHomeOpening{.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
 }
 
 void CBlogThumbnailScreen::OpenPostWriting()
@@ -258,7 +263,10 @@ void CBlogThumbnailScreen::OpenMenuPicker()
     m_results.OpenForResult(SBlogMenuPickerOpening{.ownerId = m_ownerId,
                                                    .currentMenuName = m_menuName,
                                                    .back = EBlogMenuPickerBack::SecondMenu},
-                            [this](const SBlogMenuPickerResult& pick) { TakeMenuPick(pick); });
+                            [this](const SBlogMenuPickerResult& pick) {
+                                TakeMenuPick(pick);
+                                Show(true);
+                            });
 }
 
 void CBlogThumbnailScreen::OpenPhoto(int index)
@@ -276,20 +284,25 @@ void CBlogThumbnailScreen::OpenPhoto(int index)
                               .photoIndex = index,
                               .menuNo = m_menuNo,
                               .menuName = m_menuName},
-        [this](const SBlogThumbnailOpening& page) { TakeOpeningPage(page); },
-        [this](const SBlogPhotoPost& post) { TakeViewerPost(post); });
+        [this](const SBlogThumbnailOpening& page) {
+            TakeOpeningPage(page);
+            Show(true);
+        },
+        [this](const SBlogPhotoPost& post) {
+            TakeViewerPost(post);
+            Show(true);
+        });
 }
 
 void CBlogThumbnailScreen::OpenPage(int page)
 {
     // The next instance keeps the owner's name too, for its menu and the screens it opens.
-    GetScreenManager()->ReplaceTopScreen(NewScreen(SBlogThumbnailOpening{.blogId = m_ownerId,
-                                                                         .ownerName = m_ownerName,
-                                                                         .ownerHomeId = m_ownerHomeId,
-                                                                         .menuNo = m_menuNo,
-                                                                         .menuName = m_menuName,
-                                                                         .page = page}),
-                                         nullptr);
+    ReplaceWith(SBlogThumbnailOpening{.blogId = m_ownerId,
+                                      .ownerName = m_ownerName,
+                                      .ownerHomeId = m_ownerHomeId,
+                                      .menuNo = m_menuNo,
+                                      .menuName = m_menuName,
+                                      .page = page});
 }
 
 const SMemberTabBar& CBlogThumbnailScreen::GetTabBar() const

@@ -17,9 +17,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -36,7 +34,7 @@ struct SBlogMenuPickerResult;
 struct SBlogPhotoPost;
 class CVerticalPanel;
 
-class CBlogThumbnailScreen : public CBlogContentScreen, public CTypedOpening<SBlogThumbnailOpening>
+class CBlogThumbnailScreen : public CTypedScreen<CBlogContentScreen, SBlogThumbnailOpening>
 {
 public:
     enum EControlId
@@ -68,7 +66,6 @@ public:
     ~CBlogThumbnailScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     void OnTimer(UINT id) override;
 
     const CString& GetMenuNo() const { return m_menuNo; }
@@ -77,9 +74,15 @@ public:
     // The answer the page was built from.
     CBlogThumbnailResult& GetPageAnswer() { return m_pageRequest.GetThumbnails(); }
 
+protected:
+    void OnOpening(const SBlogThumbnailOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
     // Opening.
     void TakeOpeningPage(const SBlogThumbnailOpening& opening);
+    // The page shown: the blog's default menu asked for first when the page given names none.
+    void Show(bool given);
     void TakeMenuPick(const SBlogMenuPickerResult& pick);
     void TakeViewerPost(const SBlogPhotoPost& post);
 
@@ -124,8 +127,6 @@ private:
     // The viewer handed a post back: it opens once the page is shown.
     std::optional<SBlogPostOpening> m_postToOpen;
 
-    CScreenReturn<SBlogHomeOpening> m_homeReturn; // the first page left: the blog home shown again
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogThumbnailScreen> m_calls{*this};
 };

@@ -80,8 +80,8 @@ CString NumberText(int number)
 
 } // namespace
 
-CBlogWriteScreen::CBlogWriteScreen(const CString& blogId, const CString& menuNo)
-    : m_blogId(blogId), m_menuNo(menuNo)
+CBlogWriteScreen::CBlogWriteScreen(SBlogWriteOpening opening)
+    : CTypedScreen(opening), m_blogId(opening.ownerId), m_menuNo(opening.menuNo)
 {}
 
 CBlogWriteScreen::~CBlogWriteScreen()
@@ -116,17 +116,15 @@ int CBlogWriteScreen::CountCharacters(const CString& text)
 
 // Opening and the children's answers.
 
-void CBlogWriteScreen::OnArgs(CNavArg* argument)
+void CBlogWriteScreen::OnOpening(const SBlogWriteOpening& /*opening*/)
 {
-    if (!m_opened) {
-        m_opened = true;
-        RequestMenus(m_menuNo.IsEmpty() ? EMenuChoice::First : EMenuChoice::ByNumber);
-        return;
-    }
-    if (!m_results.Deliver(argument)) {
-        // Shown again without an answer it waits for: the form as it was.
-        Rebuild();
-    }
+    RequestMenus(m_menuNo.IsEmpty() ? EMenuChoice::First : EMenuChoice::ByNumber);
+}
+
+void CBlogWriteScreen::OnShownAgain()
+{
+    // Shown again without an answer it waits for: the form as it was.
+    Rebuild();
 }
 
 void CBlogWriteScreen::TakeMenuPick(const SBlogMenuPickerResult& picked)
@@ -139,9 +137,7 @@ void CBlogWriteScreen::TakeMenuPick(const SBlogMenuPickerResult& picked)
         m_draft.menuNo = m_chosenMenu.lmenu_seq;
     }
     // The menu is found again by its name and its first folder chosen. Should that fail, the
-    // picker stays, and its next answer is taken the same way.
-    m_results.AwaitResultsOf<SBlogMenuPickerOpening>(
-        [this](const SBlogMenuPickerResult& again) { TakeMenuPick(again); });
+    // picker stays, and its next answer comes here again.
     RequestMenus(EMenuChoice::ByName);
 }
 
@@ -158,8 +154,7 @@ void CBlogWriteScreen::TakeFolderPick(const SBlogFolderPickerResult& picked)
 void CBlogWriteScreen::TakeTitle(const CInputResult& input)
 {
     if (input.m_code == INPUT_RESULT_CONFIRMED && CountCharacters(input.m_text) > kTitleMaxChars) {
-        // The text input stays with its text; its answer comes again.
-        m_results.AwaitResultsOf<STextInputOpening>([this](const CInputResult& again) { TakeTitle(again); });
+        // The text input stays with its text; its answer comes here again.
         EndPendingTransition(EPending::Cancel);
         ShowErrorNotice(u"제목이 100자를 넘었습니다.");
         return;
@@ -189,9 +184,8 @@ void CBlogWriteScreen::TakeAlbumPhoto(const CString& path)
     Rebuild();
 }
 
-void CBlogWriteScreen::TakeDecorated(const SPhotoPath& decorated)
+void CBlogWriteScreen::TakeDecorated(const CString& path)
 {
-    const CString path = m_decoration.TakeAnswer(decorated);
     if (!path.IsEmpty() && !m_photos.empty()) {
         // The decorated picture takes the place of the photo it was drawn over, the last one.
         if (std::unique_ptr<CImage> picture = DecodePhotoPicture(path)) {
@@ -383,8 +377,8 @@ void CBlogWriteScreen::PostEntry()
 
 void CBlogWriteScreen::OnPosted()
 {
-    m_return.GoBack(0,
-                    {.blogId = m_blogId, .postNo = NumberText(m_postRequest.GetWriteResult().response_no)});
+    HandBack(0, SBlogPostWritten{.blogId = m_blogId,
+                                 .postNo = NumberText(m_postRequest.GetWriteResult().response_no)});
 }
 
 // Commands.
@@ -430,9 +424,8 @@ void CBlogWriteScreen::OpenDecorate()
     if (m_photos.empty()) {
         return;
     }
-    m_results.AwaitResultsOf<SPhotoDecorateOpening>(
-        [this](const SPhotoPath& decorated) { TakeDecorated(decorated); });
-    m_decoration.Open(m_photos.back().path);
+    m_decoration.Open(m_results, m_photos.back().path,
+                      [this](const CString& decorated) { TakeDecorated(decorated); });
 }
 
 void CBlogWriteScreen::TakePhotoSource(EPhotoSource source)
@@ -458,7 +451,7 @@ void CBlogWriteScreen::TakeCameraPicture()
     ShowPhotoButtons();
 }
 
-CPage* CreateBlogWriteScreen(const CString& ownerId, const CString& menuNo)
+CPage* CreateBlogWriteScreen(SBlogWriteOpening opening)
 {
-    return new CBlogWriteScreen(ownerId, menuNo);
+    return new CBlogWriteScreen(std::move(opening));
 }

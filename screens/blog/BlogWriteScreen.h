@@ -14,10 +14,10 @@
 #include "screens/album/PhotoPickerResult.h"
 #include "screens/blog/BlogFolderPickerResult.h"
 #include "screens/blog/BlogMenuPickerResult.h"
+#include "screens/blog/BlogOpenings.h"
 #include "screens/common/PhotoSourcePopup.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/compose/PhotoDecoration.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -49,7 +49,7 @@ struct SBlogPostWritten
     CString postNo{};
 };
 
-class CBlogWriteScreen : public CScreen
+class CBlogWriteScreen : public CTypedScreen<CScreen, SBlogWriteOpening>
 {
 public:
     enum EControlId
@@ -88,11 +88,10 @@ public:
         int storedSize = 0;
     };
 
-    CBlogWriteScreen(const CString& blogId, const CString& menuNo);
+    explicit CBlogWriteScreen(SBlogWriteOpening opening);
     ~CBlogWriteScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetBlogId() const { return m_blogId; }
     const SDraft& GetDraft() const { return m_draft; }
@@ -100,6 +99,11 @@ public:
     bool IsPrivate() const { return m_private; }
     // How many characters the text holds (a pair of surrogates is one character).
     static int CountCharacters(const CString& text);
+
+protected:
+    // Opened, the blog's menus asked for; shown again, the form as it was.
+    void OnOpening(const SBlogWriteOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // How the menu answer chooses the menu.
@@ -131,7 +135,7 @@ private:
     void TakeContent(const CInputResult& input);
     // The phone album's picture, or none when the member left the picker.
     void TakeAlbumPhoto(const CString& path);
-    void TakeDecorated(const SPhotoPath& decorated);
+    void TakeDecorated(const CString& path);
     // The photo at the form's size; null, with the box that refuses it, when it cannot be decoded.
     static std::unique_ptr<CImage> DecodePhotoPicture(const CString& path);
     // A photo the device cannot decode is not attached (the box says so); the photos stay.
@@ -163,7 +167,6 @@ private:
     CString m_blogId;
     CString m_menuNo; // the menu to preselect, decimal; empty: none
     EMenuChoice m_menuChoice = EMenuChoice::First;
-    bool m_opened = false;
     SDraft m_draft;
     CBlogMenuRecord m_chosenMenu;
     CBlogFolderRecord m_chosenFolder;
@@ -182,9 +185,7 @@ private:
     CTextStyle m_fieldStyle;
     CTextStyle m_hintStyle;
 
-    CScreenReturn<SBlogPostWritten> m_return;
     CScreenBox m_box;
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogWriteScreen> m_calls{*this};
 };

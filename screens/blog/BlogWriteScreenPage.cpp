@@ -82,8 +82,6 @@ void FitRowTo(CContainer& row, const CControl& box)
 
 void CBlogWriteScreen::Rebuild()
 {
-    // The form shown is the end of every wait for a child's answer.
-    m_results.CancelWait();
     RemoveAllChildren();
     m_controls.DeleteAll();
     BuildForm();

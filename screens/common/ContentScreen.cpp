@@ -125,11 +125,10 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
         OpenHomePageOf(m_ownerId, BoardKind(entry, EHomeKind::FromContent));
         break;
     case EOwnerBoard::Album:
-        GetScreenManager()->OpenScreen(
-            NewScreen(SAlbumListOpening{.kind = BoardKind(entry, EAlbumListKind::FromContent),
-                                        .ownerId = m_ownerId,
-                                        .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()}),
-            nullptr);
+        OpenOwnerAlbum(
+            SAlbumListOpening{.kind = BoardKind(entry, EAlbumListKind::FromContent),
+                              .ownerId = m_ownerId,
+                              .ownerName = entry.handsName ? GetEntryOwnerName(entry) : CString()});
         break;
     case EOwnerBoard::Diary:
         GetScreenManager()->OpenScreen(
@@ -149,6 +148,11 @@ void CContentScreen::OpenOwnerBoard(const SOwnerEntry& entry)
             nullptr);
         break;
     }
+}
+
+void CContentScreen::OpenOwnerAlbum(SAlbumListOpening album)
+{
+    GetScreenManager()->OpenScreen(NewScreen(std::move(album)), nullptr);
 }
 
 CString CContentScreen::GetEntryOwnerName(const SOwnerEntry& entry) const

@@ -180,6 +180,9 @@ protected:
     virtual int GetPlannedMenuRows() const { return m_menu.GetEntryCount(); }
     // The contact entry was chosen.
     virtual void OpenOwnerContact() {}
+    // The album entry was chosen: the owner's album list, which hands this screen nothing back
+    // unless the screen opens it for what it hands back.
+    virtual void OpenOwnerAlbum(SAlbumListOpening album);
 
 private:
     // The fourth tab: the options menu.

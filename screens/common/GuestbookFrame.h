@@ -18,8 +18,8 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/PageControls.h"
-#include "screens/common/ScreenResults.h"
 #include "screens/common/SettingValue.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ButtonImages.h"
 #include "ui/ComboButton.h"
 #include "ui/ControlList.h"
@@ -48,7 +48,7 @@ class CEntryListPanel;
 class CVerticalPanel;
 
 template <class TFrame>
-class CGuestbookFrame : public TFrame
+class CGuestbookFrame : public TFrame, public CChildResults
 {
 public:
     enum EControlId
@@ -256,7 +256,6 @@ protected:
     int m_year = 0;
     int m_currentYear = 0;
     CLoopStep m_rebuild;
-    CScreenResults m_results;
 
 private:
     static constexpr int kFriendsTab = 2;

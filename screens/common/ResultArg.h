@@ -1,7 +1,7 @@
 // CResultArg: a screen's result as the navigation manager carries it. A result is a plain struct
 // declared where the screen's opening is published (the area's ...Openings.h or ...Result.h
 // header), as one of the results the opening names (SResultList, TypedOpening.h); the kit alone
-// wraps it in this holder (CScreenReturn on the way back, CScreenResults on arrival), so neither
+// wraps it in this holder (CTypedScreen on the way back, CScreenResults on arrival), so neither
 // end names the holder or a kind.
 #pragma once
 

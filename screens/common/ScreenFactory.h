@@ -16,7 +16,14 @@
 // manager owns once it is handed to it (OpenScreen and the like). An opening nobody registered makes
 // no screen: NewScreen says so on the debug output and returns null, which the manager does not
 // open. All on the UI thread; the registry is filled before the first screen opens.
+//
+// A screen whose opening names results (TResults, TypedOpening.h) is made only where its results are
+// waited for: CScreenResults::OpenForResult, or CTypedScreen::ReplaceWith in the place of a screen
+// whose opener takes them. NewScreen of such an opening does not compile. Only where no screen of the
+// program lies below it (a launch's screen, a test's) is one made with NewUnawaitedScreen.
 #pragma once
+
+#include "screens/common/TypedOpening.h"
 
 #include <any>
 #include <string>
@@ -68,17 +75,42 @@ TScreenMaker<TOpening> RegisterScreen()
     return RegisterScreen<TOpening>(&screen_registry::Construct<TOpening, TScreen>);
 }
 
+namespace screen_registry {
+
+// The kit's own maker (NewScreen without its check): for OpenForResult and ReplaceWith, which see
+// that the results are taken.
+template <class TOpening>
+CPage* MakeScreen(TOpening opening)
+{
+    static_cast<void>(kAskedFor<TOpening>);
+    const std::any* found = Find(typeid(TOpening));
+    if (found == nullptr) {
+        SayUnregistered(typeid(TOpening));
+        return nullptr;
+    }
+    return std::any_cast<TScreenMaker<TOpening>>(*found)(std::move(opening));
+}
+
+} // namespace screen_registry
+
 // A new page for the opening, or null (said on the debug output) when nobody registered its screen.
 template <class TOpening>
 CPage* NewScreen(TOpening opening)
 {
-    static_cast<void>(screen_registry::kAskedFor<TOpening>);
-    const std::any* found = screen_registry::Find(typeid(TOpening));
-    if (found == nullptr) {
-        screen_registry::SayUnregistered(typeid(TOpening));
-        return nullptr;
-    }
-    return std::any_cast<TScreenMaker<TOpening>>(*found)(std::move(opening));
+    static_assert(!typed_opening::NamesResults<TOpening>,
+                  "NewScreen: the opening names results: open it with OpenForResult (or ReplaceWith in the "
+                  "place of a screen whose opener takes them), so that its results are taken");
+    return screen_registry::MakeScreen(std::move(opening));
+}
+// A new page for an opening that names results, where no screen of the program lies below it to
+// take them: a launch's screen, a test's screen over its own page. What it hands back goes to
+// whatever is shown again, which waits for none of it.
+template <class TOpening>
+CPage* NewUnawaitedScreen(TOpening opening)
+{
+    static_assert(typed_opening::NamesResults<TOpening>,
+                  "NewUnawaitedScreen: the opening names no results: NewScreen");
+    return screen_registry::MakeScreen(std::move(opening));
 }
 
 // Forgets every maker (the kit's own tests start from an empty registry).

@@ -9,8 +9,8 @@
 
 bool CScreenResults::Deliver(CNavArg*& argument)
 {
-    // Taken out first: the function may wait again for a child it opens.
-    const std::vector<TTaker> awaited = std::exchange(m_awaited, {});
+    // A copy: the function may wait for the next child it opens.
+    const std::vector<TTaker> awaited = m_awaited;
     if (argument == nullptr) {
         return false;
     }
@@ -25,7 +25,7 @@ bool CScreenResults::Deliver(CNavArg*& argument)
             break;
         }
     }
-    for (const TTaker& take : m_returns) {
+    for (const TTaker& take : m_received) {
         if (take(argument) == ETaken::Taken) {
             return true;
         }
@@ -43,6 +43,14 @@ int CScreenResults::OpenChild(CPage* child)
         return 0;
     }
     return GetScreenManager()->OpenScreen(child, nullptr);
+}
+
+int CScreenResults::ReplaceChild(CPage* child)
+{
+    if (child == nullptr) {
+        return 0;
+    }
+    return GetScreenManager()->ReplaceTopScreen(child, nullptr);
 }
 
 void CScreenResults::SayNotTaken(const CResultArgBase& result)

@@ -13,7 +13,9 @@
 #include <optional>
 
 class CHomeMainResult;
+struct SLoginResult;
 struct SNewBlock;
+struct SUpgradeDeclined;
 
 // The owner of a home page reached from the home page or the guestbook, with the opener's home
 // page data (null when it gave none).
@@ -103,24 +105,34 @@ struct SCaptchaOpening
 struct SBlockReleasedOpening
 {};
 // The login form of a launch mode (LaunchModes.h); every launch opens it as its first screen,
-// without the back button.
+// without the back button. In the contacts application's modes it hands back how the member left
+// it (SLoginResult, login/LoginResult.h), itself or from the login progress over it.
 struct SLoginOpening
 {
     int launchMode = 0;
     bool backButtonShown = false;
+
+    using TResults = SResultList<SLoginResult>;
 };
-// The login of what the member typed into the form, in the form's launch mode.
+// The login of what the member typed into the form, in the form's launch mode: in the contacts
+// application's import it hands back how the member left it, past the form.
 struct SLoginProgressOpening
 {
     int launchMode = 0;
     CLoginData login{};
+
+    using TResults = SResultList<SLoginResult>;
 };
 // The update check before the login, with what the member typed into the form (the check after a
-// stored-key login is the kit's SUpdateOpening).
+// stored-key login is the kit's SUpdateOpening). In the contacts application's import the member's
+// declining the upgrade is handed back (SUpgradeDeclined, login/UpdateResult.h), and the login
+// progress that takes its place hands back how the member left it.
 struct SUpdateBeforeLoginOpening
 {
     int launchMode = 0;
     CLoginData login{};
+
+    using TResults = SResultList<SUpgradeDeclined, SLoginResult>;
 };
 // The network notice after the login: without login data the member is logged in by the stored
 // key and the screen ends by letting the launch go on; with them it goes on to their login.

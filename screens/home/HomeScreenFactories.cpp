@@ -23,11 +23,8 @@ void RegisterHomeScreens()
     RegisterScreen<SGuestbookNewsOpening, CGuestbookNewsScreen>();
     RegisterScreen<SNewCommentsOpening, CNewCommentsScreen>();
     RegisterScreen<SIeumUpdatesOpening, CIeumUpdatesScreen>();
-    RegisterScreen<SCaptchaOpening>([](SCaptchaOpening opening) -> CPage* {
-        return new CCaptchaScreen(opening.blockCode, opening.imagePath);
-    });
-    RegisterScreen<SBlockReleasedOpening>(
-        [](SBlockReleasedOpening) -> CPage* { return new CBlockReleasedScreen; });
+    RegisterScreen<SCaptchaOpening, CCaptchaScreen>();
+    RegisterScreen<SBlockReleasedOpening, CBlockReleasedScreen>();
     RegisterScreen(&CreateHomeScreen);
     RegisterScreen(&CreateContactFriendScreen);
     RegisterScreen(&CreateIeumListScreen);

@@ -54,13 +54,30 @@ enum class EHandBack
     Nothing,
     ToOpener,
 };
+// The way an opening says it, with no default: a tool whose opening does not say would open with
+// buttons that do nothing.
+class CHandBackChoice
+{
+public:
+    template <class TUnsaid = void>
+    CHandBackChoice()
+    {
+        static_assert(sizeof(TUnsaid*) == 0, "an input opening says what its buttons do: .handBack = "
+                                             "EHandBack::ToOpener (or EHandBack::Nothing)");
+    }
+    constexpr CHandBackChoice(EHandBack way) : m_way(way) {}
+    constexpr operator EHandBack() const { return m_way; }
+
+private:
+    EHandBack m_way;
+};
 
 // What the text input screen (TScreen CTextInputScreen) or the line input screen (CLineInputScreen)
 // opens with. Both hand back a CInputResult (screens/writing/forms/InputResult.h).
 template <class TScreen>
 struct SInputOpening
 {
-    EHandBack handBack = EHandBack::Nothing; // what the title bar's buttons do
+    CHandBackChoice handBack; // what the title bar's buttons do
     CString title{};
     EInputLines lines = EInputLines::Several;
     EInputLanguage language = EInputLanguage::Default;
@@ -145,4 +162,10 @@ struct SPhotoDetailOpening
     CString path{};
     EPhotoDetailKind kind = EPhotoDetailKind::PhoneFile;
 };
-inline constexpr int kPhotoSelectionReceiverId = 100;
+struct SPhotoSelectionReceiver
+{
+    static constexpr int kId = 100;
+
+    using TResults = SResultList<SPhotoPath>;
+};
+inline constexpr int kPhotoSelectionReceiverId = SPhotoSelectionReceiver::kId;

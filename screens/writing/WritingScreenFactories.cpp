@@ -19,12 +19,9 @@ void RegisterWritingScreens()
     RegisterScreen(&CreateTouchContentScreen);
     RegisterScreen<SComposeWriteOpening, CComposeWriteScreen>();
     RegisterScreen<SPhoneAlbumPickerOpening, CPhoneAlbumPicker>();
-    RegisterScreen<SAttachPreviewOpening>([](SAttachPreviewOpening opening) -> CPage* {
-        return new CAttachPreviewScreen(opening.path, opening.index, opening.allPaths, opening.depth);
-    });
-    RegisterScreen<SStickerPickerOpening>([](SStickerPickerOpening) -> CPage* { return new CStickerPicker; });
-    RegisterScreen<SBackgroundPickerOpening>(
-        [](SBackgroundPickerOpening) -> CPage* { return new CBackgroundPicker; });
+    RegisterScreen<SAttachPreviewOpening, CAttachPreviewScreen>();
+    RegisterScreen<SStickerPickerOpening, CStickerPicker>();
+    RegisterScreen<SBackgroundPickerOpening, CBackgroundPicker>();
     RegisterScreen(&CreateAddressPickerScreen);
     RegisterScreen(&CreateDomainInputScreen);
     RegisterScreen(&CreateAddressDeleteScreen);

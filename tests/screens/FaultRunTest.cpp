@@ -505,7 +505,7 @@ const SScreen kScreens[] = {
      u"CPhotoItemScreen",
      [](FaultRun& test) {
          // The photo FindPhoto found, as its album opens it.
-         test.Open(NewScreen(SPhotoItemOpening<EPhotoItemKind::FromAlbumList>{
+         test.Open(NewUnawaitedScreen(SPhotoItemOpening<EPhotoItemKind::FromAlbumList>{
                        .key = {.ownerId = u"jiwoo",
                                .ownerName = u"정지우",
                                .folderNo = u"7",
@@ -525,13 +525,14 @@ const SScreen kScreens[] = {
      u"CPhotoCommentsScreen",
      [](FaultRun& test) {
          // As the news open it: the photo first, then its comments.
-         test.OpenThroughTimers(NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
-                                                                .key = {.ownerId = u"jiwoo",
-                                                                        .ownerName = u"정지우",
-                                                                        .folderNo = u"7",
-                                                                        .itemNo = test.m_number},
-                                                                .shown = {.folderName = u"전시회"}}),
-                                nullptr);
+         test.OpenThroughTimers(
+             NewUnawaitedScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
+                                                      .key = {.ownerId = u"jiwoo",
+                                                              .ownerName = u"정지우",
+                                                              .folderNo = u"7",
+                                                              .itemNo = test.m_number},
+                                                      .shown = {.folderName = u"전시회"}}),
+             nullptr);
      },
      // No comment at all: back to the photo. The failures with no word of their own end on the
      // owner's home page.
@@ -548,10 +549,10 @@ const SScreen kScreens[] = {
      },
      u"CSlideshowScreen",
      [](FaultRun& test) {
-         test.Open(NewScreen(SSlideshowOpening{.key = {.ownerId = u"jiwoo",
-                                                       .ownerName = u"정지우",
-                                                       .folderNo = u"7",
-                                                       .itemNo = test.m_number}}),
+         test.Open(NewUnawaitedScreen(SSlideshowOpening{.key = {.ownerId = u"jiwoo",
+                                                                .ownerName = u"정지우",
+                                                                .folderNo = u"7",
+                                                                .itemNo = test.m_number}}),
                    nullptr);
      },
      // The show stops at its notice, the status in front; select takes the member back.
@@ -618,14 +619,14 @@ const SScreen kScreens[] = {
      "blog.svc/aseoyeon2/board/thumbnail",
      u"CBlogPhotoViewerScreen",
      [](FaultRun& test) {
-         test.OpenThroughTimers(NewScreen(SBlogListPhotoOpening{.blogId = u"aseoyeon2",
-                                                                .ownerName = u"박서연",
-                                                                .ownerHomeId = u"seoyeon",
-                                                                .page = 1,
-                                                                .perPage = u"15",
-                                                                .photoIndex = 0,
-                                                                .menuNo = u"2",
-                                                                .menuName = u"사진 일기"}),
+         test.OpenThroughTimers(NewUnawaitedScreen(SBlogListPhotoOpening{.blogId = u"aseoyeon2",
+                                                                         .ownerName = u"박서연",
+                                                                         .ownerHomeId = u"seoyeon",
+                                                                         .page = 1,
+                                                                         .perPage = u"15",
+                                                                         .photoIndex = 0,
+                                                                         .menuNo = u"2",
+                                                                         .menuName = u"사진 일기"}),
                                 nullptr);
      },
      // One notice whatever failed.
@@ -640,7 +641,7 @@ const SScreen kScreens[] = {
      &kSora,
      "blog.svc/asora/board/lmenu/list",
      u"CBlogWriteScreen",
-     [](FaultRun& test) { test.Open(NewScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr); },
+     [](FaultRun& test) { test.Open(NewUnawaitedScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr); },
      // The form does not open: the member stays where they were.
      {Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText), Boxed(kServiceUnavailableText),
       Boxed(kServiceUnavailableText), kBlockedScreen, Boxed(kServiceUnavailableText),

@@ -101,10 +101,13 @@ protected:
     }
     CPage* OpenDiaryWrite(EDiaryWriteMode mode)
     {
-        return OpenOver(kMinji, NewScreen(SDiaryWriteOpening{.ownerId = u"minji", .mode = mode}));
+        return OpenOver(kMinji, NewUnawaitedScreen(SDiaryWriteOpening{.ownerId = u"minji", .mode = mode}));
     }
-    CPage* OpenBlogWrite() { return OpenOver(kSora, NewScreen(SBlogWriteOpening{.ownerId = u"asora"})); }
-    CPage* OpenComposeView() { return OpenOver(kMinji, NewScreen(SComposeViewOpening{})); }
+    CPage* OpenBlogWrite()
+    {
+        return OpenOver(kSora, NewUnawaitedScreen(SBlogWriteOpening{.ownerId = u"asora"}));
+    }
+    CPage* OpenComposeView() { return OpenOver(kMinji, NewUnawaitedScreen(SComposeViewOpening{})); }
     // The lists open over a page of the test's own, as another screen opens them.
     CPage* OpenUnder(const SMember& member, CPage* opener)
     {
@@ -152,7 +155,7 @@ protected:
     CPage* OpenBlogThumbnails()
     {
         return OpenUnder(kMinji,
-                         NewScreen(SBlogThumbnailOpening{
+                         NewUnawaitedScreen(SBlogThumbnailOpening{
                              .blogId = u"aseoyeon2", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"}));
     }
     // 박서연's post without comments, opened from its list as the member taps its title.
@@ -256,7 +259,7 @@ protected:
         photofolder::WritePicture(m_root, std::string(photofolder::kCameraFolder) + "/decorate.jpg", 300, 200,
                                   testpictures::kRed);
         return OpenOver(
-            kMinji, NewScreen(SPhotoDecorateOpening{
+            kMinji, NewUnawaitedScreen(SPhotoDecorateOpening{
                         .photo = &m_decoratedPhoto,
                         .photoPath = std::u16string(photofolder::kPhoneCameraFolder) + u"\\decorate.jpg"}));
     }
@@ -275,7 +278,7 @@ protected:
     {
         auto* receiver = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(receiver, nullptr));
-        auto* input = dynamic_cast<CTextInputScreen*>(NewScreen(STextInputOpening{
+        auto* input = dynamic_cast<CTextInputScreen*>(NewUnawaitedScreen(STextInputOpening{
             .handBack = EHandBack::ToOpener, .title = u"메일 주소", .language = EInputLanguage::English}));
         EXPECT_NE(input, nullptr);
         if (input == nullptr) {

@@ -44,7 +44,7 @@ CIeumProfileRequest& GetSharedProfileRequest()
     return request;
 }
 
-CSaveContactScreen::CSaveContactScreen(SSaveContactOpening opening) : CTypedOpening(std::move(opening))
+CSaveContactScreen::CSaveContactScreen(SSaveContactOpening opening) : CTypedScreen(std::move(opening))
 {
     CContactManager::GetInstance()->OpenStores();
 }
@@ -61,19 +61,23 @@ void CSaveContactScreen::Release()
     m_form.Forget();
 }
 
-void CSaveContactScreen::OnArgs(CNavArg* /*argument*/)
+void CSaveContactScreen::OnOpening(const SSaveContactOpening& opening)
 {
-    // Shown again, the screen has nothing to take either.
-    const SSaveContactOpening* opening = TakeOpening();
-    const bool known = opening != nullptr && (opening->kind == ESaveContactKind::FromFriendList ||
-                                              opening->kind == ESaveContactKind::FromContactScreen);
-    if (!known || opening->memberId.IsEmpty()) {
+    const bool known = opening.kind == ESaveContactKind::FromFriendList ||
+                       opening.kind == ESaveContactKind::FromContactScreen;
+    if (!known || opening.memberId.IsEmpty()) {
         // Nobody to ask for: the opening ends and the screen below stays usable.
         EndPendingTransition(EPending::Cancel);
         return;
     }
-    m_memberId = opening->memberId;
+    m_memberId = opening.memberId;
     LoadProfile();
+}
+
+void CSaveContactScreen::OnShownAgain()
+{
+    // Shown again, the screen has nothing to take: the change ends and the form stays as it was.
+    EndPendingTransition(EPending::Cancel);
 }
 
 void CSaveContactScreen::LoadProfile()

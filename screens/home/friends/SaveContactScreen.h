@@ -12,7 +12,7 @@
 
 #include "screens/common/ContactForm.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -28,7 +28,7 @@ class CImageCheckBox;
 // The program's one friend-profile request, made on first use and kept until the program ends.
 CIeumProfileRequest& GetSharedProfileRequest();
 
-class CSaveContactScreen : public CScreen, public CTypedOpening<SSaveContactOpening>
+class CSaveContactScreen : public CTypedScreen<CScreen, SSaveContactOpening>
 {
 public:
     using ERow = CContactForm::ERow;
@@ -51,12 +51,13 @@ public:
     ~CSaveContactScreen() override;
 
     void Release() override;
-    // Asks for the profile of the friend the screen was opened for; an opening of another kind or
-    // without a member id ends at once.
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetValue(ERow row) const { return m_form.GetValue(row); }
     CImageCheckBox* GetCheckBox(ERow row) const { return m_form.GetCheckBox(row); }
+
+protected:
+    void OnOpening(const SSaveContactOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void LoadProfile();

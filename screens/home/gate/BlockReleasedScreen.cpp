@@ -12,10 +12,15 @@ constexpr int kScreensPastTheBlock = 2; // the captcha and the service-blocked s
 
 } // namespace
 
-CBlockReleasedScreen::CBlockReleasedScreen() : CBlockFrameScreen(279, 150)
+CBlockReleasedScreen::CBlockReleasedScreen(SBlockReleasedOpening opening) : CTypedScreen(opening, 279, 150)
 {}
 
-void CBlockReleasedScreen::OnArgs(CNavArg* /*argument*/)
+void CBlockReleasedScreen::OnOpening(const SBlockReleasedOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CBlockReleasedScreen::OnShownAgain()
 {
     BuildFrame();
     AddText(kMessageId, RECT{50, 310, 439, 410}, u"차단 해제 되었습니다.\n불편을 드려 죄송합니다.", 26,

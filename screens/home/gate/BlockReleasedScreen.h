@@ -2,18 +2,23 @@
 // captcha and service-blocked screens to the screen the member was on.
 #pragma once
 
+#include "screens/common/TypedScreen.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/gate/BlockFrameScreen.h"
 #include "ui/TextStyle.h"
 
-class CBlockReleasedScreen : public CBlockFrameScreen
+class CBlockReleasedScreen : public CTypedScreen<CBlockFrameScreen, SBlockReleasedOpening>
 {
 public:
     static constexpr int kMessageId = 4;
     static constexpr int kOkId = 5;
 
-    CBlockReleasedScreen();
+    explicit CBlockReleasedScreen(SBlockReleasedOpening opening);
 
-    void OnArgs(CNavArg* argument) override;
+protected:
+    // Opened or shown again: the message and its OK.
+    void OnOpening(const SBlockReleasedOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     CTextStyle m_messageStyle;

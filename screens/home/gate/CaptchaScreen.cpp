@@ -72,8 +72,8 @@ constexpr SAnswerRow kSubmitAnswers[] = {
 
 } // namespace
 
-CCaptchaScreen::CCaptchaScreen(const CString& blockCode, const CString& imagePath)
-    : CBlockFrameScreen(90, 130), m_blockCode(blockCode), m_imagePath(imagePath)
+CCaptchaScreen::CCaptchaScreen(SCaptchaOpening opening)
+    : CTypedScreen(opening, 90, 130), m_blockCode(opening.blockCode), m_imagePath(opening.imagePath)
 {}
 
 CCaptchaScreen::~CCaptchaScreen() = default;
@@ -85,7 +85,12 @@ void CCaptchaScreen::Release()
     m_picture.reset();
 }
 
-void CCaptchaScreen::OnArgs(CNavArg* /*argument*/)
+void CCaptchaScreen::OnOpening(const SCaptchaOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CCaptchaScreen::OnShownAgain()
 {
     if (m_picture) {
         BuildLayout();
@@ -190,7 +195,7 @@ void CCaptchaScreen::OpenReleased()
 void CCaptchaScreen::ReturnWithNewPicture(const CApiErrorInfo& error)
 {
     EndPendingTransition(EPending::Complete);
-    m_newBlock.GoBack(0, {.blockCode = error.Code, .imagePath = error.ImagePath});
+    HandBack(0, SNewBlock{.blockCode = error.Code, .imagePath = error.ImagePath});
 }
 
 void CCaptchaScreen::OnInputPanelHidden()

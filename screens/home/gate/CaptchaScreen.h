@@ -10,7 +10,8 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/gate/BlockFrameScreen.h"
 #include "ui/TextStyle.h"
 
@@ -31,7 +32,7 @@ struct SNewBlock
     CString imagePath;
 };
 
-class CCaptchaScreen : public CBlockFrameScreen
+class CCaptchaScreen : public CTypedScreen<CBlockFrameScreen, SCaptchaOpening>
 {
 public:
     static constexpr int kPictureWidth = 151;
@@ -41,16 +42,19 @@ public:
     static constexpr int kAnswerId = 7;
     static constexpr int kMaxAnswerChars = 15;
 
-    CCaptchaScreen(const CString& blockCode, const CString& imagePath);
+    explicit CCaptchaScreen(SCaptchaOpening opening);
     ~CCaptchaScreen() override;
 
     void Release() override;
-    // The argument is not read: the screen fetches its picture, then shows itself.
-    void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;
 
     CEditField* GetAnswerField() const { return m_answerField; }
     const CImage* GetPicture() const { return m_picture.get(); }
+
+protected:
+    // The screen fetches its picture, then shows itself; shown again, with the picture it has.
+    void OnOpening(const SCaptchaOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void RequestImage();
@@ -70,7 +74,6 @@ private:
     CTextStyle m_captionStyle;
     std::unique_ptr<CImage> m_picture;
     CEditField* m_answerField = nullptr; // not owned: in m_controls
-    CScreenReturn<SNewBlock> m_newBlock; // handed back to the service-blocked screen
     CCaptchaRequest m_submitRequest;
     CDownloadRequest m_imageRequest;
     // After the requests: its destructor cancels a call still running.

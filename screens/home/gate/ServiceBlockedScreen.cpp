@@ -21,16 +21,17 @@ constexpr CImagePair kBackImages{779, 780};
 } // namespace
 
 CServiceBlockedScreen::CServiceBlockedScreen(SServiceBlockOpening opening)
-    : CBlockFrameScreen(289, 230), CTypedOpening(std::move(opening))
+    : CTypedScreen(std::move(opening), 289, 230)
 {}
 
-void CServiceBlockedScreen::OnArgs(CNavArg* argument)
+void CServiceBlockedScreen::OnOpening(const SServiceBlockOpening& opening)
 {
-    if (const SServiceBlockOpening* opening = TakeOpening()) {
-        TakeBlock(opening->blockCode, opening->imagePath);
-    } else {
-        m_results.Deliver(argument);
-    }
+    TakeBlock(opening.blockCode, opening.imagePath);
+    OnShownAgain();
+}
+
+void CServiceBlockedScreen::OnShownAgain()
+{
     BuildLayout();
     GetScreenManager()->CompleteTransition();
 }
@@ -56,9 +57,11 @@ void CServiceBlockedScreen::BuildLayout()
             u"*서비스를 정상적으로 이용하려면\n아래버튼을 눌러주시기 바랍니다.", 20, m_hintStyle, kLinkBlue,
             kCentred, 9);
     AddButton(kUnlockId, RECT{130, 570, 230, 621}, kBlockConfirmImages)->m_clicked.Set([this] {
-        m_results.OpenForResult(
-            SCaptchaOpening{.blockCode = m_blockCode, .imagePath = m_imagePath},
-            [this](const SNewBlock& block) { TakeBlock(block.blockCode, block.imagePath); });
+        m_results.OpenForResult(SCaptchaOpening{.blockCode = m_blockCode, .imagePath = m_imagePath},
+                                [this](const SNewBlock& block) {
+                                    TakeBlock(block.blockCode, block.imagePath);
+                                    OnShownAgain();
+                                });
     });
     AddButton(kBackId, RECT{250, 570, 350, 621}, kBackImages)->m_clicked.Set([] {
         GetScreenManager()->GoBack(0, nullptr);

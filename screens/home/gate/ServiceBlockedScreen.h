@@ -6,14 +6,13 @@
 #pragma once
 
 #include "screens/common/KitOpenings.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/gate/BlockFrameScreen.h"
 #include "ui/TextStyle.h"
 
 #include "platform/CString.h"
 
-class CServiceBlockedScreen : public CBlockFrameScreen, public CTypedOpening<SServiceBlockOpening>
+class CServiceBlockedScreen : public CTypedScreen<CBlockFrameScreen, SServiceBlockOpening>
 {
 public:
     static constexpr int kUnlockId = 7;
@@ -21,12 +20,12 @@ public:
 
     explicit CServiceBlockedScreen(SServiceBlockOpening opening);
 
-    // The opening's block, or the captcha's new one; shown again without one it keeps its code and
-    // picture.
-    void OnArgs(CNavArg* argument) override;
-
     const CString& GetBlockCode() const { return m_blockCode; }
     const CString& GetImagePath() const { return m_imagePath; }
+
+protected:
+    void OnOpening(const SServiceBlockOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void TakeBlock(const CString& blockCode, const CString& imagePath);
@@ -37,5 +36,4 @@ private:
     CTextStyle m_hintStyle;
     CString m_blockCode;
     CString m_imagePath;
-    CScreenResults m_results;
 };

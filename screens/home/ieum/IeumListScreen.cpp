@@ -59,7 +59,7 @@ void RemoveFromParent(CControl* control)
 
 } // namespace
 
-CIeumListScreen::CIeumListScreen(SIeumListOpening opening) : CTypedOpening(std::move(opening))
+CIeumListScreen::CIeumListScreen(SIeumListOpening opening) : CTypedScreen(std::move(opening))
 {
     m_emptyStyle.Set(kMutedText, kCentred, false, 15);
     m_emptyStyle.m_transparent = 1;
@@ -98,16 +98,19 @@ CIeumListRow* CIeumListScreen::GetRow(int index) const
     return index >= 0 && index < GetRowCount() ? m_rows[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
-void CIeumListScreen::OnArgs(CNavArg* /*argument*/)
+void CIeumListScreen::OnOpening(const SIeumListOpening& opening)
 {
-    // Whatever a child screen hands back reloads the current state.
-    if (const SIeumListOpening* opening = TakeOpening()) {
-        m_groupTab = opening->group;
-        m_currentPage = opening->page;
-        m_stripPage = opening->firstStripPage;
-        m_groups = opening->groups;
-        m_groupNumber = GetGroupNumberOfTab(m_groupTab);
-    }
+    m_groupTab = opening.group;
+    m_currentPage = opening.page;
+    m_stripPage = opening.firstStripPage;
+    m_groups = opening.groups;
+    m_groupNumber = GetGroupNumberOfTab(m_groupTab);
+    OnShownAgain();
+}
+
+void CIeumListScreen::OnShownAgain()
+{
+    // Shown again (a child screen left): the current state reloaded.
     if (m_mode == MODE_SEARCH) {
         RequestSearch(m_keyword, m_currentPage);
         GetScreenManager()->CompleteTransition();

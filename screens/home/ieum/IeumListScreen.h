@@ -17,7 +17,7 @@
 #include "screens/common/LoopStep.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -40,7 +40,7 @@ class CScrollView;
 class CTabBar;
 class CVerticalPanel;
 
-class CIeumListScreen : public CScreen, public CTypedOpening<SIeumListOpening>
+class CIeumListScreen : public CTypedScreen<CScreen, SIeumListOpening>
 {
 public:
     enum EControlId
@@ -104,7 +104,6 @@ public:
     void Release() override;
     // In search mode the search box lies under the search icon and field.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
     void OnInputPanelHidden() override;
 
     int GetMode() const { return m_mode; }
@@ -118,6 +117,10 @@ public:
     CEditField* GetSearchField() const { return m_searchField; }
     CVerticalPanel* GetListPanel() const { return m_listPanel; }
     int GetControlCount() const { return m_controls.GetCount(); }
+
+protected:
+    void OnOpening(const SIeumListOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnList();

@@ -37,7 +37,12 @@ void CIeumRequestDetailScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CIeumRequestDetailScreen::OnArgs(CNavArg* /*argument*/)
+void CIeumRequestDetailScreen::OnOpening(const SIeumRequestOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CIeumRequestDetailScreen::OnShownAgain()
 {
     // Opened or shown again (back from the requester's home): the same request.
     BuildLayout();

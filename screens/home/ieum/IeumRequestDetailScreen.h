@@ -12,7 +12,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -24,7 +24,7 @@
 class CImageButton;
 class CLabel;
 
-class CIeumRequestDetailScreen : public CScreen, public CTypedOpening<SIeumRequestOpening>
+class CIeumRequestDetailScreen : public CTypedScreen<CScreen, SIeumRequestOpening>
 {
 public:
     enum EControlId
@@ -69,11 +69,10 @@ public:
          .textChoice = EBoxText::RowTextWithStatus},
     };
 
-    explicit CIeumRequestDetailScreen(SIeumRequestOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CIeumRequestDetailScreen(SIeumRequestOpening opening) : CTypedScreen(std::move(opening)) {}
     ~CIeumRequestDetailScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     // The requester's home page the member visits; leaving it comes back here.
     SHomeOpening GetRequesterHome() const
@@ -82,6 +81,10 @@ public:
     }
     int GetPopup() const { return m_popup; }
     int GetControlCount() const { return m_controls.GetCount(); }
+
+protected:
+    void OnOpening(const SIeumRequestOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnAccepted();

@@ -55,7 +55,12 @@ CEditField* CIeumRequestSendScreen::GetField(int id) const
     }
 }
 
-void CIeumRequestSendScreen::OnArgs(CNavArg* /*argument*/)
+void CIeumRequestSendScreen::OnOpening(const SIeumSendOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CIeumRequestSendScreen::OnShownAgain()
 {
     BuildLayout();
     GetScreenManager()->CompleteTransition();

@@ -10,7 +10,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -27,7 +27,7 @@ class CVerticalPanel;
 inline constexpr const char16_t* kIeumRequestSentText =
     u"이음맺기를 수행하였습니다 상대편에서 동의하셔야 이음이 성립됩니다.";
 
-class CIeumRequestSendScreen : public CScreen, public CTypedOpening<SIeumSendOpening>
+class CIeumRequestSendScreen : public CTypedScreen<CScreen, SIeumSendOpening>
 {
 public:
     enum EControlId
@@ -71,14 +71,17 @@ public:
          .close = EBoxClose::GoesBack},
     };
 
-    explicit CIeumRequestSendScreen(SIeumSendOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CIeumRequestSendScreen(SIeumSendOpening opening) : CTypedScreen(std::move(opening)) {}
     ~CIeumRequestSendScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     bool IsConfirmMode() const { return GetOpening().page == ESendPage::Confirm; }
     CEditField* GetField(int id) const;
+
+protected:
+    void OnOpening(const SIeumSendOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // Every row of the send call ends in the kit's notice or in nothing: none hands an answer here.

@@ -73,7 +73,7 @@ void SetText(CLabel* label, const CString& text, HFONT font, COLORREF color, UIN
 
 } // namespace
 
-CAboutScreen::CAboutScreen(const CString& appId) : m_appId(appId)
+CAboutScreen::CAboutScreen(SAboutOpening opening) : CTypedScreen(opening), m_appId(opening.appId)
 {}
 
 CAboutScreen::~CAboutScreen()
@@ -115,7 +115,12 @@ void CAboutScreen::SetApplication()
     }
 }
 
-void CAboutScreen::OnArgs(CNavArg* /*argument*/)
+void CAboutScreen::OnOpening(const SAboutOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CAboutScreen::OnShownAgain()
 {
     SetApplication();
     BuildLayout();
@@ -186,5 +191,5 @@ void CAboutScreen::OpenDownload()
 
 CPage* CreateAboutScreen(SAboutOpening opening)
 {
-    return new CAboutScreen(opening.appId);
+    return new CAboutScreen(std::move(opening));
 }

@@ -6,8 +6,10 @@
 // (CScreenCalls).
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 
@@ -15,7 +17,7 @@
 
 #include "platform/CString.h"
 
-class CAboutScreen : public CScreen
+class CAboutScreen : public CTypedScreen<CScreen, SAboutOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -30,17 +32,19 @@ public:
         KIND_UPLOAD_TOOL = 3,
     };
 
-    explicit CAboutScreen(const CString& appId);
+    explicit CAboutScreen(SAboutOpening opening);
     ~CAboutScreen() override;
 
     void Release() override;
-    // The argument is not read.
-    void OnArgs(CNavArg* argument) override;
 
     EKind GetKind() const { return m_kind; }
     const CString& GetDownloadUrl() const { return m_downloadUrl; }
     // The launch mode of the update screen that downloads the kind's package; -1 for none.
     static int GetDownloadMode(EKind kind);
+
+protected:
+    void OnOpening(const SAboutOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void SetApplication();

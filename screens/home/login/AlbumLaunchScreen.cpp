@@ -3,37 +3,46 @@
 #include "screens/album/AlbumOpenings.h"
 #include "screens/common/LaunchModes.h"
 #include "screens/common/ProgramEnd.h"
-#include "screens/common/ScreenFactory.h"
-#include "screens/home/HomeOpenings.h"
+#include "screens/home/login/LoginResult.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 
-CPage* CreateAlbumLaunchScreen(SAlbumLaunchOpening /*opening*/)
+CPage* CreateAlbumLaunchScreen(SAlbumLaunchOpening opening)
 {
-    return new CAlbumLaunchScreen;
+    return new CAlbumLaunchScreen(opening);
 }
 
-CAlbumLaunchScreen::CAlbumLaunchScreen()
+CAlbumLaunchScreen::CAlbumLaunchScreen(SAlbumLaunchOpening opening) : CTypedScreen(opening)
 {
-    m_results.OnReturn<SPhotoPath>([this](const SPhotoPath& saved) { m_pickedPath = saved.path; });
+    m_results.TakeAsReceiver<SPhotoSelectionReceiver>([this](const SPhotoPath& saved) {
+        m_pickedPath = saved.path;
+        EndLaunch();
+    });
 }
 
 void CAlbumLaunchScreen::Paint(CDC* /*dc*/, const RECT* /*clip*/, int /*x*/, int /*y*/)
 {}
 
-void CAlbumLaunchScreen::OnArgs(CNavArg* argument)
+void CAlbumLaunchScreen::OnOpening(const SAlbumLaunchOpening& /*opening*/)
 {
     CScreenManager* screens = GetScreenManager();
     screens->CompleteTransition();
-    if (!m_started) {
-        m_started = true;
-        screens->RegisterReturnTarget(this, kPhotoSelectionReceiverId);
-        screens->OpenScreen(NewScreen(SLoginOpening{.launchMode = LAUNCH_CONTACTS_ALBUM}), nullptr);
-        return;
-    }
-    m_results.Deliver(argument);
+    screens->RegisterReturnTarget(this, SPhotoSelectionReceiver::kId);
+    // The login form left, or the login's end past it: the launch is over as it is.
+    m_results.OpenForResult(SLoginOpening{.launchMode = LAUNCH_CONTACTS_ALBUM},
+                            LeftWithoutChoice<SLoginResult>());
+}
+
+void CAlbumLaunchScreen::OnShownAgain()
+{
+    EndLaunch();
+}
+
+void CAlbumLaunchScreen::EndLaunch()
+{
+    GetScreenManager()->CompleteTransition();
     m_over = true;
     EndProgram();
 }

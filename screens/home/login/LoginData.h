@@ -49,3 +49,18 @@ public:
     int SaveId = 1;
     int AutoLogin = 0;
 };
+
+// The opening a screen keeps (CTypedScreen) when it takes the login data into a record of its own:
+// the password stays in that record alone, which wipes it once it has done its work.
+template <class TOpening>
+TOpening WithoutPassword(TOpening opening)
+{
+    if constexpr (requires { opening.login.has_value(); }) {
+        if (opening.login.has_value()) {
+            opening.login->WipePassword();
+        }
+    } else {
+        opening.login.WipePassword();
+    }
+    return opening;
+}

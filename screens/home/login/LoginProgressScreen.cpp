@@ -117,7 +117,7 @@ AnswerTable CLoginProgressScreen::GetLoginAnswers()
 }
 
 CLoginProgressScreen::CLoginProgressScreen(const SLoginProgressOpening& opening)
-    : m_launchMode(opening.launchMode)
+    : CTypedScreen(WithoutPassword(opening)), m_launchMode(opening.launchMode)
 {
     m_loginData.Assign(opening.login);
 }
@@ -135,7 +135,12 @@ void CLoginProgressScreen::Release()
     m_titleBar = nullptr;
 }
 
-void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
+void CLoginProgressScreen::OnOpening(const SLoginProgressOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CLoginProgressScreen::OnShownAgain()
 {
     m_background = GetSourceImage(kBackgroundImage, kImageBackground);
     for (int i = 0; i < kFrameCount; ++i) {
@@ -159,7 +164,7 @@ void CLoginProgressScreen::OnArgs(CNavArg* /*argument*/)
     GetScreenManager()->CompleteTransition();
 }
 
-void CLoginProgressScreen::OnActivate(bool active)
+void CLoginProgressScreen::OnActivated(bool active)
 {
     if (!active) {
         if (CBusyIndicator* busy = CBusyIndicator::GetInstance()) {
@@ -234,7 +239,7 @@ void CLoginProgressScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
 void CLoginProgressScreen::OnImportTab(int tab)
 {
     if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (tab == 1 || tab == 2)) {
-        m_return.GoBack(1, {.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
+        HandBack(1, SLoginResult{.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
     }
 }
 
@@ -290,8 +295,8 @@ void CLoginProgressScreen::ContinueAfterLogin(const CString& previousMemberId)
     switch (GetLaunchMode(m_launchMode).afterLogin) {
     case EAfterLogin::BackWithImport: {
         const CString now = CSettingsStore::GetInstance()->GetValue(kSettingMyId);
-        m_return.GoBack(1, {.left = ELoginLeft::LoggedIn,
-                            .otherMember = previousMemberId.IsEmpty() || now != previousMemberId});
+        HandBack(1, SLoginResult{.left = ELoginLeft::LoggedIn,
+                                 .otherMember = previousMemberId.IsEmpty() || now != previousMemberId});
         break;
     }
     case EAfterLogin::ReplaceWithAlbum:

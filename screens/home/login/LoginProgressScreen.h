@@ -9,7 +9,7 @@
 #pragma once
 
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
@@ -24,7 +24,7 @@
 class CImage;
 class CTitleBar;
 
-class CLoginProgressScreen : public CScreen, private IAnswerReceiver
+class CLoginProgressScreen : public CTypedScreen<CScreen, SLoginProgressOpening>, private IAnswerReceiver
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -38,13 +38,16 @@ public:
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
-    void OnArgs(CNavArg* argument) override;
-    void OnActivate(bool active) override;
 
     int GetFrameIndex() const { return m_frameIndex; }
     UINT GetAnimationTimer() const { return m_animationTimer; }
     // What the login's answers lead to: the refusals' boxes, texts and titles.
     static AnswerTable GetLoginAnswers();
+
+protected:
+    void OnOpening(const SLoginProgressOpening& opening) override;
+    void OnShownAgain() override;
+    void OnActivated(bool active) override;
 
 private:
     enum class ELoginState
@@ -68,8 +71,7 @@ private:
 
     int m_backButtonShown = 1;
     CImportTabBar m_importTabBar;
-    CTitleBar* m_titleBar = nullptr;      // not owned: in m_controls
-    CScreenReturn<SLoginResult> m_return; // handed back in mode 106
+    CTitleBar* m_titleBar = nullptr; // not owned: in m_controls
     CLoginData m_loginData;
     CControlList m_controls; // owned: every control the screen made
     int m_frameIndex = 0;

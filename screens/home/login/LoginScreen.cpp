@@ -52,11 +52,8 @@ CImage* Picture(int id, COLORREF color = kUndecodedColor)
 } // namespace
 
 CLoginScreen::CLoginScreen(const SLoginOpening& opening)
-    : m_launchMode(opening.launchMode), m_backButtonShown(opening.backButtonShown)
-{
-    // Only the update check's result is taken; anything else handed back is ignored.
-    m_results.OnReturn<SUpgradeDeclined>([this](const SUpgradeDeclined& /*declined*/) { m_skipUpdate = 1; });
-}
+    : CTypedScreen(opening), m_launchMode(opening.launchMode), m_backButtonShown(opening.backButtonShown)
+{}
 
 CLoginScreen::~CLoginScreen()
 {
@@ -72,9 +69,13 @@ void CLoginScreen::Release()
     m_saveIdBox = m_autoLoginBox = nullptr;
 }
 
-void CLoginScreen::OnArgs(CNavArg* argument)
+void CLoginScreen::OnOpening(const SLoginOpening& /*opening*/)
 {
-    m_results.Deliver(argument);
+    OnShownAgain();
+}
+
+void CLoginScreen::OnShownAgain()
+{
     if (m_submitted == 0) {
         if (ReadSettingValue(kSettingSaveId) == CString(kFalse)) {
             m_loginData.SaveId = 0;
@@ -204,14 +205,14 @@ void CLoginScreen::FillForm()
 void CLoginScreen::OnImportTab(int tab)
 {
     if (m_launchMode == LAUNCH_CONTACTS_IMPORT && (tab == 1 || tab == 2)) {
-        m_return.GoBack(0, {.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
+        HandBack(0, SLoginResult{.left = tab == 1 ? ELoginLeft::Back : ELoginLeft::SecondTab});
     }
 }
 
 void CLoginScreen::OnBack()
 {
     if (m_launchMode == LAUNCH_CONTACTS_ALBUM || m_launchMode == LAUNCH_CONTACTS_IMPORT) {
-        m_return.GoBack(0, {.left = ELoginLeft::Back});
+        HandBack(0, SLoginResult{.left = ELoginLeft::Back});
     } else {
         GetScreenManager()->GoBack(0, nullptr);
     }
@@ -248,11 +249,18 @@ void CLoginScreen::Submit()
 void CLoginScreen::ContinueLogin()
 {
     // The next screen takes a copy of the login data; this screen stays in the history below it.
-    CPage* next =
-        m_skipUpdate != 0
-            ? NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData})
-            : NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = m_loginData});
-    GetScreenManager()->OpenScreen(next, nullptr);
+    // How the member left the login progress goes past the form to its opener.
+    if (m_skipUpdate != 0) {
+        OpenForOpener(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData});
+        return;
+    }
+    m_results.OpenForResult(
+        SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = m_loginData},
+        [this](const SUpgradeDeclined& /*declined*/) {
+            m_skipUpdate = 1;
+            OnShownAgain();
+        },
+        HandedPast<SLoginResult>());
 }
 
 void CLoginScreen::ConvertPasswordKeys()

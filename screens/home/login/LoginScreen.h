@@ -8,8 +8,7 @@
 #pragma once
 
 #include "screens/common/ScreenBox.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginData.h"
@@ -23,7 +22,7 @@ class CImageButton;
 class CImageCheckBox;
 class CLabel;
 
-class CLoginScreen : public CScreen
+class CLoginScreen : public CTypedScreen<CScreen, SLoginOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -40,7 +39,6 @@ public:
     ~CLoginScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     int GetLaunchMode() const { return m_launchMode; }
     const CLoginData& GetLoginData() const { return m_loginData; }
@@ -49,6 +47,10 @@ public:
     CEditField* GetPasswordField() const { return m_passwordField; }
     CImageCheckBox* GetSaveIdBox() const { return m_saveIdBox; }
     CImageCheckBox* GetAutoLoginBox() const { return m_autoLoginBox; }
+
+protected:
+    void OnOpening(const SLoginOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void BuildForm();
@@ -66,8 +68,7 @@ private:
 
     int m_launchMode;
     bool m_backButtonShown;
-    CScreenReturn<SLoginResult> m_return; // handed back in modes 105 and 106
-    CControlList m_controls;              // owned: every control the screen made
+    CControlList m_controls; // owned: every control the screen made
     CImportTabBar m_importTabBar;
     CTitleBar* m_titleBar = nullptr;          // not owned: in m_controls
     CImageButton* m_loginButton = nullptr;    // not owned: in m_controls
@@ -79,6 +80,5 @@ private:
     CLoginData m_loginData;
     int m_skipUpdate = 0;
     int m_submitted = 0;
-    CScreenResults m_results;
     CScreenBox m_box; // the data-charge notice's OK goes on with the login while the form lives
 };

@@ -8,6 +8,8 @@
 #include "screens/common/SettingValue.h"
 #include "screens/home/HomeOpenings.h"
 #include "screens/home/login/DataChargePopup.h"
+#include "screens/home/login/LoginResult.h"
+#include "screens/home/login/UpdateResult.h"
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "shell/SettingsStore.h"
@@ -74,7 +76,7 @@ CLabel* MakeLabel(CControlList& controls, int id, const RECT& rect, LPCWSTR text
 } // namespace
 
 CMobileAuthScreen::CMobileAuthScreen(const SMobileAuthOpening& opening)
-    : m_login(opening.login), m_launchMode(opening.launchMode)
+    : CTypedScreen(WithoutPassword(opening)), m_login(opening.login), m_launchMode(opening.launchMode)
 {}
 
 CMobileAuthScreen::~CMobileAuthScreen()
@@ -104,7 +106,12 @@ LPCWSTR CMobileAuthScreen::GetPassKey(int launchMode)
     }
 }
 
-void CMobileAuthScreen::OnArgs(CNavArg* /*argument*/)
+void CMobileAuthScreen::OnOpening(const SMobileAuthOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CMobileAuthScreen::OnShownAgain()
 {
     GetScreenManager()->CompleteTransition();
     Continue();
@@ -277,8 +284,10 @@ void CMobileAuthScreen::OpenUpdateScreen()
         GetScreenManager()->OpenScreen(NewScreen(SUpdateOpening{.launchMode = m_launchMode}), nullptr);
         return;
     }
-    GetScreenManager()->OpenScreen(
-        NewScreen(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = *m_login}), nullptr);
+    // The upgrade declined shows the notice's flow again; how the member leaves the login goes past
+    // this screen.
+    m_results.OpenForResult(SUpdateBeforeLoginOpening{.launchMode = m_launchMode, .login = *m_login},
+                            LeftWithoutChoice<SUpgradeDeclined>(), HandedPast<SLoginResult>());
 }
 
 void CMobileAuthScreen::OpenProgressScreen()
@@ -288,8 +297,8 @@ void CMobileAuthScreen::OpenProgressScreen()
         GetScreenManager()->GoBack(0, nullptr);
         return;
     }
-    GetScreenManager()->OpenScreen(
-        NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = *m_login}), nullptr);
+    m_results.OpenForResult(SLoginProgressOpening{.launchMode = m_launchMode, .login = *m_login},
+                            HandedPast<SLoginResult>());
 }
 
 void CMobileAuthScreen::PostLaunchContinue(WPARAM wParam)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "screens/common/ScreenBox.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "screens/home/login/LoginData.h"
 #include "ui/ControlList.h"
@@ -20,7 +21,7 @@
 
 class CMessageBox;
 
-class CMobileAuthScreen : public CScreen
+class CMobileAuthScreen : public CTypedScreen<CScreen, SMobileAuthOpening>
 {
 public:
     static constexpr int kHeadingContainerId = 1559016;
@@ -36,14 +37,16 @@ public:
     ~CMobileAuthScreen() override;
 
     void Release() override;
-    // The argument is not read.
-    void OnArgs(CNavArg* argument) override;
 
     bool IsNoticeOpen() const { return m_noticeOpen != 0; }
     bool IsDecided() const { return m_decided != 0; }
     int GetLaunchMode() const { return m_launchMode; }
     // The settings key that stops the network notice in the launch mode; null for none.
     static LPCWSTR GetPassKey(int launchMode);
+
+protected:
+    void OnOpening(const SMobileAuthOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void Continue();

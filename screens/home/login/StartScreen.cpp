@@ -6,6 +6,7 @@
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/SettingValue.h"
 #include "screens/home/HomeOpenings.h"
+#include "screens/home/login/LoginResult.h"
 #include "shell/Application.h"
 #include "shell/BlogId.h"
 #include "shell/DeepLink.h"
@@ -50,8 +51,9 @@ void OpenStartScreen(EBoxAnswer /*answer*/)
 
 } // namespace
 
-CStartScreen::CStartScreen(int autoLogin, const CString& commandLine)
-    : m_autoLogin(autoLogin), m_commandLine(commandLine), m_launchLine(commandLine)
+CStartScreen::CStartScreen(SStartOpening opening)
+    : CTypedScreen(opening), m_autoLogin(opening.autoLogin), m_commandLine(opening.commandLine),
+      m_launchLine(opening.commandLine)
 {
     CStartRouting::GetInstance().BeginStart();
 }
@@ -96,7 +98,12 @@ const CString& CStartScreen::GetDeepLinkArgument()
     return CStartRouting::GetInstance().GetDeepLinkArgument();
 }
 
-void CStartScreen::OnArgs(CNavArg* /*argument*/)
+void CStartScreen::OnOpening(const SStartOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CStartScreen::OnShownAgain()
 {
     CScreenManager* screens = GetScreenManager();
     CStartRouting& routing = CStartRouting::GetInstance();
@@ -154,7 +161,8 @@ void CStartScreen::OnArgs(CNavArg* /*argument*/)
 void CStartScreen::OpenLoginScreen()
 {
     m_loginShown = 1;
-    GetScreenManager()->OpenScreen(NewScreen(SLoginOpening{.launchMode = LAUNCH_START_UP}), nullptr);
+    // The start's login form hands nothing back: left, this screen starts again.
+    m_results.OpenForResult(SLoginOpening{.launchMode = LAUNCH_START_UP}, LeftWithoutChoice<SLoginResult>());
 }
 
 void CStartScreen::RequestLoginCheck()
@@ -195,5 +203,5 @@ int CStartScreen::RouteDeepLink()
 
 CPage* CreateStartScreen(SStartOpening opening)
 {
-    return new CStartScreen(opening.autoLogin, opening.commandLine);
+    return new CStartScreen(std::move(opening));
 }

@@ -12,7 +12,9 @@
 // a notice whose OK starts over with a fresh start screen; nothing is left pending.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/login/StartRouting.h"
 #include "ui/Screen.h"
 
@@ -20,15 +22,14 @@
 
 #include "platform/CString.h"
 
-class CStartScreen : public CScreen
+class CStartScreen : public CTypedScreen<CScreen, SStartOpening>
 {
 public:
-    CStartScreen(int autoLogin, const CString& commandLine);
+    explicit CStartScreen(SStartOpening opening);
     ~CStartScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    void OnArgs(CNavArg* argument) override;
 
     void RequestLoginCheck();
     int RouteDeepLink();
@@ -49,6 +50,10 @@ public:
     // notification line is handed on).
     const CString& GetLaunchLine() const { return m_launchLine; }
     bool IsLoginShown() const { return m_loginShown != 0; }
+
+protected:
+    void OnOpening(const SStartOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnKeyChecked();

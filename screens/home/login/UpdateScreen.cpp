@@ -100,13 +100,14 @@ constexpr SAnswerRow kDownloadAnswers[] = {
 
 } // namespace
 
-CUpdateScreen::CUpdateScreen(int launchMode, LPCWSTR text, std::optional<CLoginData> login)
-    : m_launchMode(launchMode), m_text(text != nullptr ? text : u"")
+CUpdateScreen::CUpdateScreen(SUpdateOpening opening)
+    : CTypedScreen(opening), m_launchMode(opening.launchMode), m_text(opening.text)
+{}
+
+CUpdateScreen::CUpdateScreen(SUpdateBeforeLoginOpening opening)
+    : CTypedScreen(WithoutPassword(opening)), m_launchMode(opening.launchMode), m_hasLoginData(1)
 {
-    if (login.has_value()) {
-        m_loginData.Assign(*login);
-        m_hasLoginData = 1;
-    }
+    m_loginData.Assign(opening.login);
 }
 
 CUpdateScreen::~CUpdateScreen()
@@ -125,7 +126,12 @@ void CUpdateScreen::Release()
     m_animationLabel = nullptr;
 }
 
-void CUpdateScreen::OnArgs(CNavArg* /*argument*/)
+void CUpdateScreen::OnOpening(const TUpdateOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CUpdateScreen::OnShownAgain()
 {
     const SLaunchMode mode = GetLaunchMode(m_launchMode);
     if (mode.appId == nullptr || mode.firstStep == EUpdateStep::None) {
@@ -240,11 +246,12 @@ void CUpdateScreen::StartUploadTool()
 
 void CUpdateScreen::OpenProgressScreen(bool inPlaceOfThis)
 {
-    CPage* progress = NewScreen(SLoginProgressOpening{.launchMode = m_launchMode, .login = m_loginData});
+    // How the member leaves it goes to the screens this check stands for.
+    SLoginProgressOpening progress{.launchMode = m_launchMode, .login = m_loginData};
     if (inPlaceOfThis) {
-        GetScreenManager()->ReplaceTopScreen(progress, nullptr);
+        ReplaceWith(std::move(progress));
     } else {
-        GetScreenManager()->OpenScreen(progress, nullptr);
+        OpenForOpener(std::move(progress));
     }
 }
 
@@ -306,11 +313,12 @@ void CUpdateScreen::DeclineUpgrade()
 {
     switch (m_launchMode) {
     case LAUNCH_CONTACTS_IMPORT:
-        if (m_hasLoginData == 0) {
-            PostLaunchContinue(LAUNCH_CONTACTS_IMPORT, 1);
+        // Before the login, the login screen hears it; after a stored-key login, the launch.
+        if (const auto* beforeLogin = std::get_if<SUpdateBeforeLoginOpening>(&GetOpening())) {
+            HandBackFor(*beforeLogin, 0, SUpgradeDeclined{});
             return;
         }
-        m_declined.GoBack(0, {});
+        PostLaunchContinue(LAUNCH_CONTACTS_IMPORT, 1);
         return;
     case LAUNCH_UPLOAD_TOOL:
         GetScreenManager()->GoBack(0, nullptr);
@@ -462,10 +470,10 @@ void CUpdateScreen::OpenPackage()
 
 CPage* CreateUpdateScreen(SUpdateOpening opening)
 {
-    return new CUpdateScreen(opening.launchMode, opening.text.GetString());
+    return new CUpdateScreen(std::move(opening));
 }
 
 CPage* CreateUpdateBeforeLoginScreen(SUpdateBeforeLoginOpening opening)
 {
-    return new CUpdateScreen(opening.launchMode, nullptr, opening.login);
+    return new CUpdateScreen(std::move(opening));
 }

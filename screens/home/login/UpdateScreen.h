@@ -11,9 +11,12 @@
 // A download answered with nothing (204) leaves the panel with its animation stopped.
 #pragma once
 
+#include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
+#include "screens/home/HomeOpenings.h"
 #include "screens/home/login/LoginData.h"
+#include "screens/home/login/LoginResult.h"
 #include "screens/home/login/UpdateResult.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -24,12 +27,16 @@
 
 #include "platform/CString.h"
 
-#include <optional>
+#include <variant>
 
 class CContainer;
 class CLabel;
 
-class CUpdateScreen : public CScreen, private IAnswerReceiver
+// The check after a stored-key login (or before the upload tool, or from the about box), and the
+// one before the login with what the member typed, which hands the login screen its results.
+using TUpdateOpening = std::variant<SUpdateOpening, SUpdateBeforeLoginOpening>;
+
+class CUpdateScreen : public CTypedScreen<CScreen, TUpdateOpening>, private IAnswerReceiver
 {
 public:
     static constexpr int kOkId = 2;
@@ -44,22 +51,26 @@ public:
     static constexpr UINT kDownloadStartTimerBase = 771200;
     static constexpr UINT kDownloadStartDelay = 1;
 
-    // The text is the member id (mode 0) or the download address (modes 2 to 4). The login is what
-    // the member typed in the form, when the check runs before it.
-    CUpdateScreen(int launchMode, LPCWSTR text, std::optional<CLoginData> login = std::nullopt);
+    // The text is the member id (mode 0) or the download address (modes 2 to 4).
+    explicit CUpdateScreen(SUpdateOpening opening);
+    // The login is what the member typed in the form, the check running before it.
+    explicit CUpdateScreen(SUpdateBeforeLoginOpening opening);
     ~CUpdateScreen() override;
 
     void Release() override;
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnTimer(UINT id) override;
-    // Runs the check; the screen reads no argument.
-    void OnArgs(CNavArg* argument) override;
 
     bool IsPromptShown() const { return m_panelShown != 0; }
     bool IsDownloading() const { return m_animationTimer != 0; }
     int GetFrameIndex() const { return m_frameIndex; }
     // The package as the device's installer is handed it.
     CString GetPackagePath() const;
+
+protected:
+    // Runs the check, opened or shown again.
+    void OnOpening(const TUpdateOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnVersion(EAnswerStep step);
@@ -98,7 +109,6 @@ private:
     CString m_text;
     CLoginData m_loginData;
     int m_hasLoginData = 0;
-    CScreenReturn<SUpgradeDeclined> m_declined; // handed back to the login screen in mode 106
     CLastVersionRequest m_versionRequest;
     CDownloadRequest m_downloadRequest;
     CControlList m_controls; // owned: every control of the prompt

@@ -203,8 +203,8 @@ CGuestbookNewsScreen::CGuestbookNewsScreen()
 {}
 
 CGuestbookNewsScreen::CGuestbookNewsScreen(SGuestbookNewsOpening opening)
-    : CTypedOpening(opening.year != 0 ? opening
-                                      : SGuestbookNewsOpening{.year = CurrentYear(), .page = opening.page})
+    : CTypedScreen(opening.year != 0 ? opening
+                                     : SGuestbookNewsOpening{.year = CurrentYear(), .page = opening.page})
 {}
 
 CGuestbookNewsScreen::~CGuestbookNewsScreen()
@@ -212,29 +212,30 @@ CGuestbookNewsScreen::~CGuestbookNewsScreen()
     m_controls.DeleteAll();
 }
 
-void CGuestbookNewsScreen::OnArgs(CNavArg* argument)
+void CGuestbookNewsScreen::OnOpening(const SGuestbookNewsOpening& opening)
+{
+    ReadMemberState();
+    m_year = opening.year;
+    m_page = opening.page;
+    RequestList();
+}
+
+void CGuestbookNewsScreen::OnShownAgain()
+{
+    ReadMemberState();
+    RequestList();
+}
+
+void CGuestbookNewsScreen::ReadMemberState()
 {
     m_visitState.SetMember(ReadSettingValue(kSettingMyId), u"visit");
     m_visitState.Load();
     m_blogMode = ReadSettingValue(kSettingMyBlogId).IsEmpty() ? 0 : 1;
-    if (const SGuestbookNewsOpening* opening = TakeOpening()) {
-        m_year = opening->year;
-        m_page = opening->page;
-    } else if (m_results.Deliver(argument)) {
-        // Only the OnArgs right after the reply input reads its result.
-        return;
-    }
-    RequestList();
-}
-
-void CGuestbookNewsScreen::AwaitReplyInput()
-{
-    m_results.AwaitResultsOf<STextInputOpening>(
-        [this](const CInputResult& input) { HandleReplyInput(input); });
 }
 
 void CGuestbookNewsScreen::HandleReplyInput(const CInputResult& input)
 {
+    ReadMemberState();
     if (input.m_code != INPUT_RESULT_CONFIRMED) {
         // The page went with the screen into the history: it is asked for again.
         RequestList();
@@ -299,7 +300,6 @@ void CGuestbookNewsScreen::SendReply(const CString& text, int secret)
     m_replyRequest.SetSecret(secret);
     // The page the member replied from shows under whatever the reply leads to.
     BuildScreen();
-    AwaitReplyInput();
     m_calls.Submit(m_replyRequest, kReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
@@ -321,7 +321,6 @@ void CGuestbookNewsScreen::SendBlogReply(const CString& text, int secret)
     m_blogReplyRequest.SetGuestbookNo(entry->write_dt.Left(4));
     m_blogReplyRequest.SetEntryNo(entry->list_no);
     BuildScreen();
-    AwaitReplyInput();
     m_calls.Submit(m_blogReplyRequest, kBlogReplyAnswers, &CGuestbookNewsScreen::OnReplied);
 }
 
@@ -357,11 +356,6 @@ void CGuestbookNewsScreen::OnReplied(EAnswerStep step)
     GetScreenManager()->CompleteTransition();
     OpenGuestbookOf(ReadSettingValue(m_blogMode != 0 ? kSettingMyBlogId : kSettingMyId), CString(),
                     m_blogMode != 0);
-}
-
-void CGuestbookNewsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)
-{
-    m_results.CancelWait();
 }
 
 void CGuestbookNewsScreen::OpenGuestbookOf(const CString& ownerId, const CString& ownerName, bool blog)
@@ -504,9 +498,8 @@ void CGuestbookNewsScreen::OpenPage(const CPageChoice& choice)
 void CGuestbookNewsScreen::OpenReplyInput(int index)
 {
     m_selected = index;
-    AwaitReplyInput();
-    GetScreenManager()->OpenScreen(
-        NewScreen(STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"방명록쓰기"}), nullptr);
+    m_results.OpenForResult(STextInputOpening{.handBack = EHandBack::ToOpener, .title = u"방명록쓰기"},
+                            [this](const CInputResult& input) { HandleReplyInput(input); });
 }
 
 void CGuestbookNewsScreen::VisitWriter(int index)

@@ -10,8 +10,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -38,10 +37,7 @@ struct SGuestbookNewsOpening
     int page = 0; // 0-based
 };
 
-class CGuestbookNewsScreen : public CScreen,
-                             public IAnswerReceiver,
-                             public IMemberTabHost,
-                             public CTypedOpening<SGuestbookNewsOpening>
+class CGuestbookNewsScreen : public CTypedScreen<CScreen, SGuestbookNewsOpening>, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -72,27 +68,28 @@ public:
     explicit CGuestbookNewsScreen(SGuestbookNewsOpening opening);
     ~CGuestbookNewsScreen() override;
 
-    // The opening's page; after the reply input, its CInputResult.
-    void OnArgs(CNavArg* argument) override;
     // Writes the visit state, then lets the page go.
     void Release() override;
 
     bool IsBlogMode() const { return m_blogMode != 0; }
+    // The reply input is open, or a reply is under way (its refusal leaves the input on top).
     bool IsReplyPending() const { return m_results.IsWaiting(); }
     int GetYear() const { return m_year; }
     int GetPage() const { return m_page; }
     const CSeenStateFile& GetVisitState() const { return m_visitState; }
 
+protected:
+    void OnOpening(const SGuestbookNewsOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
     void OnList(EAnswerStep step);
     void OnReplied(EAnswerStep step);
-    // A message of a failed call was closed: no reply input is expected after it.
-    void OnAnswerBoxClosed(CApiRequest& request, EBoxAnswer answer) override;
     void OnOwnTab(int /*tab*/) override {}
 
+    // The member's id and blog mode, and what the member has seen of the guestbooks.
+    void ReadMemberState();
     void HandleReplyInput(const CInputResult& input);
-    // The next OnArgs takes the input screen's result, if it brings one.
-    void AwaitReplyInput();
     void RequestList();
     void SendReply(const CString& text, int secret);
     void SendBlogReply(const CString& text, int secret);
@@ -121,9 +118,6 @@ private:
     CBlogGuestbookReplyRequest m_blogReplyRequest;
     CSeenStateFile m_visitState;
     int m_selected = -1;
-    // The input screen's result is awaited by the next OnArgs: the reply input is open, or a
-    // reply is under way (its answer may leave the input on top).
-    CScreenResults m_results;
     CControlList m_controls; // owned: every control of the page
     CTextStyle m_emptyStyle;
     int m_open = 1; // 0 once the service answered that the guestbook is closed
@@ -132,5 +126,5 @@ private:
     int m_blogMode = 0;
     CMemberMainIdRequest m_mainIdRequest;
     // After the requests: its destructor cancels a call still running.
-    CScreenCalls<CGuestbookNewsScreen> m_calls{*this, *this};
+    CScreenCalls<CGuestbookNewsScreen> m_calls{*this};
 };

@@ -130,14 +130,11 @@ int CIeumUpdatesScreen::GetUpdateKind(const CString& serviceCode)
 }
 
 CIeumUpdatesScreen::CIeumUpdatesScreen(SIeumUpdatesOpening opening)
-    : CTypedOpening(std::move(opening)), m_friends(std::make_shared<const CIeumUpdateListResult>())
+    : CTypedScreen(std::move(opening)), m_friends(std::make_shared<const CIeumUpdateListResult>())
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     m_year = now.wYear;
-    // The diary's record comes back from the diary list or past it, from the entry it opened.
-    m_results.OnReturn<SDiaryHandedBack>(
-        [this](const SDiaryHandedBack& diary) { TakeDiaryHandedBack(diary); });
 }
 
 CIeumUpdatesScreen::~CIeumUpdatesScreen()
@@ -158,16 +155,12 @@ void CIeumUpdatesScreen::DeleteControls()
     m_pictures.RemoveAll();
 }
 
-void CIeumUpdatesScreen::OnArgs(CNavArg* argument)
+void CIeumUpdatesScreen::OnShownAgain()
 {
-    if (const SIeumUpdatesOpening* opening = TakeOpening()) {
-        Open(*opening);
-    } else if (!m_results.Deliver(argument)) {
-        ShowAgain();
-    }
+    ShowAgain();
 }
 
-void CIeumUpdatesScreen::Open(const SIeumUpdatesOpening& opening)
+void CIeumUpdatesScreen::OnOpening(const SIeumUpdatesOpening& opening)
 {
     m_selectedIndex = opening.selectedIndex;
     if (opening.friends != nullptr) {
@@ -531,12 +524,13 @@ void CIeumUpdatesScreen::OpenUpdate(int index)
             [this](const SPhotoBackResult& photo) { TakePhotoHandedBack(photo); });
         break;
     case UPDATE_DIARY:
-        screens->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::FromIeumUpdates,
-                                                        .ownerId = detail.main_id,
-                                                        .ownerName = detail.ie_name,
-                                                        .folderNo = item.bbs_board_no,
-                                                        .itemNo = item.bbs_item_seq}),
-                            nullptr);
+        m_results.OpenForResult(
+            SDiaryListFor<EDiaryListKind::FromIeumUpdates>{.list = {.kind = EDiaryListKind::FromIeumUpdates,
+                                                                    .ownerId = detail.main_id,
+                                                                    .ownerName = detail.ie_name,
+                                                                    .folderNo = item.bbs_board_no,
+                                                                    .itemNo = item.bbs_item_seq}},
+            [this](const SDiaryHandedBack& diary) { TakeDiaryHandedBack(diary); });
         break;
     case UPDATE_BLOG: {
         CString postNo;

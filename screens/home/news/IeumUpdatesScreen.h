@@ -14,8 +14,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/PhotoBackResult.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
@@ -35,7 +34,7 @@ struct SDiaryHandedBack;
 class CVerticalPanel;
 class CWebImageGrid;
 
-class CIeumUpdatesScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SIeumUpdatesOpening>
+class CIeumUpdatesScreen : public CTypedScreen<CScreen, SIeumUpdatesOpening>, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -76,8 +75,6 @@ public:
     explicit CIeumUpdatesScreen(SIeumUpdatesOpening opening = {});
     ~CIeumUpdatesScreen() override;
 
-    // The opening, or what the photo item (kind 18) and diary list (kind 28) screens hand back.
-    void OnArgs(CNavArg* argument) override;
     void Release() override;
 
     static int GetUpdateKind(const CString& serviceCode);
@@ -90,6 +87,10 @@ public:
     int GetSelectedIndex() const { return m_selectedIndex; }
     bool IsDetailMissing() const { return m_detailMissing != 0; }
 
+protected:
+    void OnOpening(const SIeumUpdatesOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
     void OnMainId();
     void OnOwnTab(int /*tab*/) override {}
@@ -100,7 +101,6 @@ private:
     void OnDetail(EAnswerStep step);
     void OnHomeMain(EAnswerStep step);
     void ChooseFriend();
-    void Open(const SIeumUpdatesOpening& opening);
     // Shown again without a record of its own: the friend shown before, else the friend page.
     void ShowAgain();
     void TakePhotoHandedBack(const SPhotoBackResult& photo);
@@ -144,7 +144,6 @@ private:
     int m_year = 0;
     CTextStyle m_emptyStyle;
     CTextStyle m_noticeStyle;
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CIeumUpdatesScreen> m_calls{*this};
 };

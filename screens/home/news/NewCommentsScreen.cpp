@@ -1,6 +1,7 @@
 #include "screens/home/news/NewCommentsScreen.h"
 
 #include "screens/album/AlbumOpenings.h"
+#include "screens/album/PhotoCommentsResult.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MainHome.h"
@@ -117,7 +118,12 @@ bool CNewCommentsScreen::IsReplyItem(const CCommentUpdateItem& item, int categor
     }
 }
 
-void CNewCommentsScreen::OnArgs(CNavArg* /*argument*/)
+void CNewCommentsScreen::OnOpening(const SNewCommentsOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CNewCommentsScreen::OnShownAgain()
 {
     m_updateState.SetMember(ReadSettingValue(kSettingMyId), u"update");
     m_updateState.Load();
@@ -294,11 +300,14 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 100:
     case 700:
-        screens->OpenScreen(NewScreen(SBlogPostOpening{.kind = EBlogPostKind::FromComment,
-                                                       .blogId = item.comment_home_id,
-                                                       .postNo = FormatNumber(item.comment_post_seq),
-                                                       .ownerName = item.comment_svc_text}),
-                            nullptr);
+        // The post goes on to its comments, which hand back the blog home's opening as the blog
+        // home's comments do: the news is shown again as it was.
+        m_results.OpenForResult(
+            SBlogCommentNoticeOpening{.post = {.kind = EBlogPostKind::FromComment,
+                                               .blogId = item.comment_home_id,
+                                               .postNo = FormatNumber(item.comment_post_seq),
+                                               .ownerName = item.comment_svc_text}},
+            LeftWithoutChoice<SBlogHomeOpening>());
         break;
     case 3:
     case 5:
@@ -312,13 +321,15 @@ void CNewCommentsScreen::OpenDirectly(const CCommentUpdateItem& item)
         break;
     case 1:
     case 601:
-        screens->OpenScreen(
-            NewScreen(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
-                                            .key = {.ownerId = item.comment_tid,
-                                                    .ownerName = item.comment_svc_text,
-                                                    .folderNo = FormatNumber(item.comment_board_no),
-                                                    .itemNo = FormatNumber(item.comment_item_seq)}}),
-            nullptr);
+        // The photo the comments hand back, left or after deletions, leaves the news as they were
+        // (asked for again).
+        m_results.OpenForResult(SPhotoCommentsOpening{.kind = EPhotoCommentsKind::FromCommentNews,
+                                                      .key = {.ownerId = item.comment_tid,
+                                                              .ownerName = item.comment_svc_text,
+                                                              .folderNo = FormatNumber(item.comment_board_no),
+                                                              .itemNo = FormatNumber(item.comment_item_seq)}},
+                                LeftWithoutChoice<SPhotoCommentsLeft>(),
+                                LeftWithoutChoice<SPhotoCommentsDeleted>());
         break;
     case 500:
         screens->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::ById,

@@ -10,6 +10,7 @@
 
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/news/SeenStateFile.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -27,7 +28,9 @@ struct SNewCommentsOpening
     int page = 0; // 0-based
 };
 
-class CNewCommentsScreen : public CScreen, public IAnswerReceiver, public IMemberTabHost
+class CNewCommentsScreen : public CTypedScreen<CScreen, SNewCommentsOpening>,
+                           public IAnswerReceiver,
+                           public IMemberTabHost
 {
 public:
     enum EControlId
@@ -53,11 +56,11 @@ public:
         .fourth = EFourthTab::UploadTool,
     };
 
-    explicit CNewCommentsScreen(SNewCommentsOpening opening = {}) : m_page(opening.page) {}
+    explicit CNewCommentsScreen(SNewCommentsOpening opening = {})
+        : CTypedScreen(opening), m_page(opening.page)
+    {}
     ~CNewCommentsScreen() override;
 
-    // Asks for the page the screen was opened at, or shown again at.
-    void OnArgs(CNavArg* argument) override;
     // Writes the seen-state file back, then lets the page go.
     void Release() override;
 
@@ -69,6 +72,10 @@ public:
     int GetPage() const { return m_page; }
     CCommentUpdateListResult& GetList() { return m_listRequest.GetList(); }
     const CSeenStateFile& GetUpdateState() const { return m_updateState; }
+
+protected:
+    void OnOpening(const SNewCommentsOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void OnList();

@@ -92,13 +92,21 @@ CNotificationScreen::~CNotificationScreen()
     m_controls.DeleteAll();
 }
 
-CNotificationScreen::CNotificationScreen(ENotificationKind kind) : CTypedOpening(kind)
+CNotificationScreen::CNotificationScreen(ENotificationKind kind) : CTypedScreen(kind)
 {}
 
-void CNotificationScreen::OnArgs(CNavArg* /*argument*/)
+void CNotificationScreen::OnOpening(const ENotificationKind& kind)
 {
-    const ENotificationKind* opening = TakeOpening();
-    const bool landing = opening != nullptr && *opening == ENotificationKind::Landing;
+    RequestSummary(kind == ENotificationKind::Landing);
+}
+
+void CNotificationScreen::OnShownAgain()
+{
+    RequestSummary(false);
+}
+
+void CNotificationScreen::RequestSummary(bool landing)
+{
     if (landing) {
         // Its bars are there even when the news do not come: the member goes on from them.
         BuildFrame();

@@ -12,7 +12,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
 #include "ui/NotifyPostRow.h"
@@ -37,7 +37,7 @@ struct SBirthdayFriend
     CString picture;
 };
 
-class CNotificationScreen : public CScreen, public IMemberTabHost, public CTypedOpening<ENotificationKind>
+class CNotificationScreen : public CTypedScreen<CScreen, ENotificationKind>, public IMemberTabHost
 {
 public:
     enum EControlId
@@ -73,13 +73,17 @@ public:
     explicit CNotificationScreen(ENotificationKind kind = ENotificationKind::News);
     ~CNotificationScreen() override;
 
-    // Asks for the summary; the opening waits for its answer.
-    void OnArgs(CNavArg* argument) override;
     void Release() override;
 
     const CSimpleArray<SBirthdayFriend>& GetBirthdays() const { return m_birthdays; }
 
+protected:
+    void OnOpening(const ENotificationKind& opening) override;
+    void OnShownAgain() override;
+
 private:
+    // The summary asked for; as the landing, the bars are built first.
+    void RequestSummary(bool landing);
     // The summary builds the page; the blog's main page opens the birthday friend's blog guestbook.
     void OnSummary();
     void OnOwnTab(int /*tab*/) override {}

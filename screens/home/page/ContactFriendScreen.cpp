@@ -40,10 +40,8 @@ constexpr int kSaveRowImage = 758;
 
 } // namespace
 
-CContactFriendScreen::CContactFriendScreen(SContactFriendOpening opening) : CTypedOpening(std::move(opening))
+CContactFriendScreen::CContactFriendScreen(SContactFriendOpening opening) : CTypedScreen(std::move(opening))
 {
-    m_results.OnReturn<SContactFriendOpening>(
-        [this](const SContactFriendOpening& owner) { TakeOwner(owner); });
     // Saving the owner into the contacts may follow.
     CContactManager::GetInstance()->OpenStores();
 }
@@ -63,13 +61,14 @@ void CContactFriendScreen::Release()
     m_tabBar = nullptr;
 }
 
-void CContactFriendScreen::OnArgs(CNavArg* argument)
+void CContactFriendScreen::OnOpening(const SContactFriendOpening& opening)
 {
-    if (const SContactFriendOpening* opening = TakeOpening()) {
-        TakeOwner(*opening);
-    } else {
-        m_results.Deliver(argument);
-    }
+    TakeOwner(opening);
+    OnShownAgain();
+}
+
+void CContactFriendScreen::OnShownAgain()
+{
     if (m_ownerId.IsEmpty()) {
         // Nobody to contact: the opening ends and the screen below stays usable.
         EndPendingTransition(EPending::Cancel);

@@ -14,8 +14,7 @@
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/OptionsMenu.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -30,9 +29,7 @@
 
 class CTabBar;
 
-class CContactFriendScreen : public CScreen,
-                             public IContactPageHost,
-                             public CTypedOpening<SContactFriendOpening>
+class CContactFriendScreen : public CTypedScreen<CScreen, SContactFriendOpening>, public IContactPageHost
 {
 public:
     static constexpr int kTitleBarId = CONTACT_TITLE_BAR;
@@ -79,14 +76,14 @@ public:
     void Release() override;
     // The timer between the two calls: the home-page call goes out.
     void OnTimer(UINT id) override;
-    // Takes the owner from the opening, or from the opening the screen is shown again with, of
-    // either kind (any other argument, or none, keeps the owner of the last opening) and loads;
-    // without an owner the opening ends at once.
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetOwnerId() const { return m_ownerId; }
     // The home page data the opener handed over, or null.
     const std::shared_ptr<const CHomeMainResult>& GetHomeData() const { return m_homeData; }
+
+protected:
+    void OnOpening(const SContactFriendOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void TakeOwner(const SContactFriendOpening& owner);
@@ -124,7 +121,6 @@ private:
     int m_diaryOpen = 0;         // "diary_bopen"
     UINT m_homeTimer = 0;
     COptionsMenu m_menu;
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CContactFriendScreen> m_calls{*this};
 };

@@ -38,15 +38,18 @@ int CHomeChoiceScreen::TakePerson(const SHomeChoiceOpening& opening)
     return m_personId.IsEmpty() ? 0 : 1;
 }
 
-void CHomeChoiceScreen::OnArgs(CNavArg* /*argument*/)
+void CHomeChoiceScreen::OnOpening(const SHomeChoiceOpening& opening)
 {
-    if (const SHomeChoiceOpening* opening = TakeOpening()) {
-        if (TakePerson(*opening) == 0) {
-            // Nobody to tell about: the opening ends and the screen below stays usable.
-            EndPendingTransition(EPending::Cancel);
-            return;
-        }
+    if (TakePerson(opening) == 0) {
+        // Nobody to tell about: the opening ends and the screen below stays usable.
+        EndPendingTransition(EPending::Cancel);
+        return;
     }
+    OnShownAgain();
+}
+
+void CHomeChoiceScreen::OnShownAgain()
+{
     BuildPage();
     GetScreenManager()->CompleteTransition();
 }

@@ -7,7 +7,7 @@
 
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/home/HomeOpenings.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -19,7 +19,7 @@
 class CTabBar;
 class CTitleBar;
 
-class CHomeChoiceScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SHomeChoiceOpening>
+class CHomeChoiceScreen : public CTypedScreen<CScreen, SHomeChoiceOpening>, public IMemberTabHost
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -34,16 +34,19 @@ public:
         .ownHomePressedOnOwnPage = true,
     };
 
-    explicit CHomeChoiceScreen(SHomeChoiceOpening opening) : CTypedOpening(std::move(opening)) {}
+    explicit CHomeChoiceScreen(SHomeChoiceOpening opening) : CTypedScreen(std::move(opening)) {}
     ~CHomeChoiceScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     // "기본홈이 %s로 설정되어 있습니다." filled in for the person.
     CString GetInfoText() const;
     // The fourth tab: the info text in a box.
     void OnOwnTab(int tab) override;
+
+protected:
+    void OnOpening(const SHomeChoiceOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // 1 when the opening names a person.

@@ -75,12 +75,8 @@ void CHomeScreen::Release()
     m_tabBar = nullptr;
 }
 
-CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedOpening(std::move(opening))
-{
-    // The album and diary lists, opened from here or from screens above, go back to the page as it
-    // would be opened.
-    m_results.OnReturn<SHomeOpening>([this](const SHomeOpening& home) { ShowReturned(home); });
-}
+CHomeScreen::CHomeScreen(SHomeOpening opening) : CTypedScreen(std::move(opening))
+{}
 
 void CHomeScreen::ShowReturned(const SHomeOpening& home)
 {
@@ -118,14 +114,15 @@ int CHomeScreen::TakeHome(const SHomeOpening& home)
     return 1;
 }
 
-void CHomeScreen::OnArgs(CNavArg* argument)
+void CHomeScreen::OnOpening(const SHomeOpening& opening)
 {
-    if (const SHomeOpening* opening = TakeOpening()) {
-        ShowHome(TakeHome(*opening) != 0);
-    } else if (!m_results.Deliver(argument)) {
-        // Shown again with nothing, or with a record of another type: the page shown before.
-        ShowHome(argument == nullptr);
-    }
+    ShowHome(TakeHome(opening) != 0);
+}
+
+void CHomeScreen::OnShownAgain()
+{
+    // The page shown before.
+    ShowHome(true);
 }
 
 void CHomeScreen::ShowHome(bool taken)
@@ -219,19 +216,24 @@ void CHomeScreen::OpenGuestbook()
 
 void CHomeScreen::OpenDiary()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
-                                                               .ownerId = m_ownerId,
-                                                               .ownerName = GetHomeData().ma_name}),
-                                   nullptr);
+    OpenDiaryList({.kind = EDiaryListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name});
+}
+
+void CHomeScreen::OpenDiaryList(SDiaryListOpening list)
+{
+    // Left, the diary goes back to the page as it would be opened.
+    m_results.OpenForResult(SDiaryListFor<EDiaryListKind::ById>{.list = std::move(list)},
+                            [this](const SHomeOpening& home) { ShowReturned(home); });
 }
 
 void CHomeScreen::OpenAlbum()
 {
-    // A new opening each time: the folder of a photo story opened before is not the album's.
-    GetScreenManager()->OpenScreen(NewScreen(SAlbumListOpening{.kind = EAlbumListKind::ById,
-                                                               .ownerId = m_ownerId,
-                                                               .ownerName = GetHomeData().ma_name}),
-                                   nullptr);
+    // A new opening each time: the folder of a photo story opened before is not the album's. Left,
+    // the album goes back to the page as it would be opened.
+    m_results.OpenForResult(
+        SAlbumListFor<EAlbumListKind::ById>{
+            .list = {.kind = EAlbumListKind::ById, .ownerId = m_ownerId, .ownerName = GetHomeData().ma_name}},
+        [this](const SHomeOpening& home) { ShowReturned(home); });
 }
 
 void CHomeScreen::OpenContact()
@@ -272,12 +274,11 @@ void CHomeScreen::OnRowCommand(int row)
         OpenPhotoItem(entry.update_news_folder_no, entry.update_news_seq);
         return;
     }
-    GetScreenManager()->OpenScreen(NewScreen(SDiaryListOpening{.kind = EDiaryListKind::ById,
-                                                               .ownerId = m_ownerId,
-                                                               .ownerName = GetHomeData().ma_name,
-                                                               .folderNo = entry.update_news_folder_no,
-                                                               .itemNo = entry.update_news_seq}),
-                                   nullptr);
+    OpenDiaryList({.kind = EDiaryListKind::ById,
+                   .ownerId = m_ownerId,
+                   .ownerName = GetHomeData().ma_name,
+                   .folderNo = entry.update_news_folder_no,
+                   .itemNo = entry.update_news_seq});
 }
 
 void CHomeScreen::OnOwnTab(int /*tab*/)

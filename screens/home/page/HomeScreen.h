@@ -12,8 +12,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/MemberTabBar.h"
 #include "screens/common/ScreenCalls.h"
-#include "screens/common/ScreenResults.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "ui/ControlList.h"
 #include "ui/Screen.h"
 #include "ui/TextStyle.h"
@@ -43,7 +42,7 @@ enum ENewsKind
     NEWS_PHOTO = 1,
 };
 
-class CHomeScreen : public CScreen, public IMemberTabHost, public CTypedOpening<SHomeOpening>
+class CHomeScreen : public CTypedScreen<CScreen, SHomeOpening>, public IMemberTabHost
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -81,7 +80,6 @@ public:
     ~CHomeScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
     // Builds the page from the home-page answer and completes the pending transition.
     virtual void BuildPage();
 
@@ -94,12 +92,17 @@ public:
 protected:
     // The answer the page is built from.
     CHomeMainResult& GetHomeData() { return m_homeRequest.GetMain(); }
+    // Opened, or shown again: the owner's page (the page shown before, when shown again).
+    void OnOpening(const SHomeOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // 1 when the kind is one the screen takes (the owner and the kind then set).
     int TakeHome(const SHomeOpening& home);
-    // A screen above went back to the page as it would be opened.
+    // A list above went back to the page as it would be opened.
     void ShowReturned(const SHomeOpening& home);
+    // The owner's diary list by id, which goes back to the page as it would be opened.
+    void OpenDiaryList(SDiaryListOpening list);
     // Loads the owner's page; with nothing taken and no owner, the opening ends instead.
     void ShowHome(bool taken);
     void LoadHome();
@@ -164,7 +167,6 @@ private:
     std::vector<ENewsKind> m_rowKinds;
     int m_deepLink = 0;
 
-    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CHomeScreen> m_calls{*this};
 };

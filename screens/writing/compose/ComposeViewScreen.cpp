@@ -73,7 +73,7 @@ CImage* PageImage(int id)
 
 } // namespace
 
-CComposeViewScreen::CComposeViewScreen(SComposeViewOpening opening) : CTypedOpening(opening)
+CComposeViewScreen::CComposeViewScreen(SComposeViewOpening opening) : CTypedScreen(opening)
 {}
 
 CComposeViewScreen::~CComposeViewScreen()
@@ -96,29 +96,31 @@ void CComposeViewScreen::Release()
     m_stickerButton = nullptr;
 }
 
-void CComposeViewScreen::OnArgs(CNavArg* argument)
+void CComposeViewScreen::OnOpening(const SComposeViewOpening& opening)
 {
-    m_writtenPage.reset();
-    m_stickerChosen = false;
-    m_albumOpened = false;
-    if (const SComposeViewOpening* opening = TakeOpening()) {
-        m_openedFromTouchContent = opening->kind == EComposeViewKind::FromTouchContent ? 1 : 0;
-    } else {
-        m_results.Deliver(argument);
-    }
-    if (m_albumOpened) {
-        return;
-    }
+    m_openedFromTouchContent = opening.kind == EComposeViewKind::FromTouchContent ? 1 : 0;
+    ShowPage();
+}
+
+void CComposeViewScreen::OnShownAgain()
+{
+    ShowPage();
+}
+
+void CComposeViewScreen::ShowPage()
+{
     BuildPage();
     FillContent();
     UpdateUndoButtons();
     GetScreenManager()->CompleteTransition();
+    // What the child handed back is in the page now.
+    m_writtenPage.reset();
+    m_stickerChosen = false;
 }
 
 void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
 {
     if (background.choice == EBackgroundChoice::Photo) {
-        m_albumOpened = true;
         GetScreenManager()->CompleteTransition();
         m_results.OpenForResult(SPhoneAlbumPickerOpening{},
                                 [this](const SPhoneAlbumPicked& photos) { TakePhotos(photos); });
@@ -128,6 +130,7 @@ void CComposeViewScreen::TakeBackground(const SBackgroundChosen& background)
         m_backgroundIndex = background.number - 1;
         m_photoBackground = 0;
     }
+    ShowPage();
 }
 
 void CComposeViewScreen::TakePhotos(const SPhoneAlbumPicked& photos)
@@ -136,6 +139,7 @@ void CComposeViewScreen::TakePhotos(const SPhoneAlbumPicked& photos)
         m_photo.LoadFile(CImageFileName(photos.paths[0]));
         m_photoBackground = 1;
     }
+    ShowPage();
 }
 
 void CComposeViewScreen::TakeSticker(const SStickerChosen& sticker)
@@ -144,11 +148,13 @@ void CComposeViewScreen::TakeSticker(const SStickerChosen& sticker)
         m_stickerIndex = sticker.number - 1;
     }
     m_stickerChosen = true;
+    ShowPage();
 }
 
 void CComposeViewScreen::TakeWrittenPage(const SWrittenPage& written)
 {
     m_writtenPage = written.record;
+    ShowPage();
 }
 
 void CComposeViewScreen::BuildPage()
@@ -316,9 +322,10 @@ void CComposeViewScreen::SavePicture()
         ShowNotice({kSaveFailedText});
         return;
     }
+    m_savedPath = path;
     SComposedPicture picture;
     picture.path = path;
-    m_return.GoBack(GetBackDepth(), std::move(picture));
+    HandBack(GetBackDepth(), std::move(picture));
 }
 
 CPage* CreateComposeViewScreen(SComposeViewOpening opening)

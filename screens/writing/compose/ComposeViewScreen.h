@@ -13,9 +13,7 @@
 // clears that history.
 #pragma once
 
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/ComposedPictureResult.h"
 
@@ -37,7 +35,7 @@ struct SStickerChosen;
 class CTabBar;
 class CVerticalPanel;
 
-class CComposeViewScreen : public CScreen, public CTypedOpening<SComposeViewOpening>
+class CComposeViewScreen : public CTypedScreen<CScreen, SComposeViewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -63,9 +61,6 @@ public:
     ~CComposeViewScreen() override;
 
     void Release() override;
-    // The opening, or the result of the child opened last: an SBackgroundChosen, an
-    // SPhoneAlbumPicked, an SStickerChosen or an SWrittenPage.
-    void OnArgs(CNavArg* argument) override;
 
     CComposeTextArea& GetTextArea() { return m_textArea; }
     CTitleBar* GetTitleBar() const { return m_titleBar; }
@@ -78,10 +73,17 @@ public:
     int GetBackgroundIndex() const { return m_backgroundIndex; }
     bool HasPhotoBackground() const { return m_photoBackground != 0; }
     // The path of the picture written by the last confirmation, empty before one.
-    const CString& GetSavedPath() const { return m_return.GetLast().path; }
+    const CString& GetSavedPath() const { return m_savedPath; }
+
+protected:
+    // Opened, or shown again without a result (a child left): the page.
+    void OnOpening(const SComposeViewOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
-    // The children's results, read before the page is built again. A photo background chosen
+    // The page built with what the child that just returned handed back, if anything.
+    void ShowPage();
+    // The children's results, each followed by the page built again. A photo background chosen
     // opens the phone album instead, and the page is not built.
     void TakeBackground(const SBackgroundChosen& background);
     void TakePhotos(const SPhoneAlbumPicked& photos);
@@ -114,18 +116,16 @@ private:
     CImageButton* m_redoButton = nullptr;       // not owned: in the owned controls
     CImageButton* m_backgroundButton = nullptr; // not owned: in the owned controls
     CImageButton* m_stickerButton = nullptr;    // not owned: in the owned controls
-    CScreenResults m_results;
-    int m_backgroundIndex = 0; // 0-based, into the page backgrounds
-    int m_photoBackground = 0; // 1: the photo is the page background
+    int m_backgroundIndex = 0;                  // 0-based, into the page backgrounds
+    int m_photoBackground = 0;                  // 1: the photo is the page background
     CImage m_photo;
     int m_openedFromTouchContent = 0;
     std::vector<BYTE> m_snapshot; // the page while a child is open; the write mode's opening
     bool m_hasSnapshot = false;
     CComposeTextArea m_textArea;
-    CScreenReturn<SComposedPicture> m_return; // the picture written by the last confirmation
-    int m_stickerIndex = 0;                  // 0-based, the sticker chosen last
+    CString m_savedPath;    // the picture written by the last confirmation
+    int m_stickerIndex = 0; // 0-based, the sticker chosen last
     // What the child that just returned handed back, for the page built on the return.
     std::optional<std::vector<BYTE>> m_writtenPage;
     bool m_stickerChosen = false;
-    bool m_albumOpened = false;
 };

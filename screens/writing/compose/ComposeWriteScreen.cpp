@@ -58,7 +58,17 @@ int GetHeightOf(const RECT& rect)
 
 } // namespace
 
-void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
+void CComposeWriteScreen::OnOpening(const SComposeWriteOpening& opening)
+{
+    Build(&opening);
+}
+
+void CComposeWriteScreen::OnShownAgain()
+{
+    Build(nullptr);
+}
+
+void CComposeWriteScreen::Build(const SComposeWriteOpening* opening)
 {
     AddTitleBar();
     AddPageView();
@@ -73,7 +83,7 @@ void CComposeWriteScreen::OnArgs(CNavArg* /*argument*/)
     AddToolPanel();
     AddKeyBar();
     // A page that cannot be read is left out: the member starts on an empty page.
-    if (const SComposeWriteOpening* opening = TakeOpening(); opening != nullptr && !opening->page.empty()) {
+    if (opening != nullptr && !opening->page.empty()) {
         m_textArea.ReadRecord(opening->page.data(), static_cast<int>(opening->page.size()));
     }
     KeepCursorVisible();
@@ -199,7 +209,7 @@ void CComposeWriteScreen::Confirm()
     SWrittenPage written{.record =
                              std::vector<BYTE>(static_cast<std::size_t>(m_textArea.GetRecordSize()), 0)};
     m_textArea.WriteRecord(written.record.data());
-    m_return.GoBack(0, std::move(written));
+    HandBack(0, std::move(written));
 }
 
 void CComposeWriteScreen::KeepCursorVisible()

@@ -10,8 +10,7 @@
 // nothing: the opener then keeps its own page.
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
@@ -67,13 +66,11 @@ struct SWrittenPage
     std::vector<BYTE> record;
 };
 
-class CComposeWriteScreen : public CScreen, public CTypedOpening<SComposeWriteOpening>
+class CComposeWriteScreen : public CTypedScreen<CScreen, SComposeWriteOpening>
 {
 public:
-    explicit CComposeWriteScreen(SComposeWriteOpening opening = {}) : CTypedOpening(std::move(opening)) {}
+    explicit CComposeWriteScreen(SComposeWriteOpening opening = {}) : CTypedScreen(std::move(opening)) {}
     ~CComposeWriteScreen() override = default;
-
-    void OnArgs(CNavArg* argument) override;
 
     // Scrolls the page so that the cursor's line is in view.
     void KeepCursorVisible();
@@ -83,7 +80,14 @@ public:
     CScrollView& GetPageView() { return m_pageView; }
     CTextToolPanel& GetToolPanel() { return m_toolPanel; }
 
+protected:
+    // Opened with the page, or shown again (the service-blocked screen left): built as opened.
+    void OnOpening(const SComposeWriteOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
+    // The page, starting from the opening's record when it holds one.
+    void Build(const SComposeWriteOpening* opening);
     void AddTitleBar();
     void AddPageView();
     void AddTextArea();
@@ -109,6 +113,5 @@ private:
     CImageButton m_redoButton;
     CImageButton m_insertButton;
     CTextToolPanel m_toolPanel;
-    CStrokeCanvas m_canvas;               // writes into m_textArea
-    CScreenReturn<SWrittenPage> m_return; // the edited page, by the right title button
+    CStrokeCanvas m_canvas; // writes into m_textArea
 };

@@ -39,7 +39,7 @@ constexpr SToolTab kTabs[] = {{171, 172}, {135, 137, 136, 137}, {68, 70, 69, 70}
 } // namespace
 
 CPhotoDecorateScreen::CPhotoDecorateScreen(SPhotoDecorateOpening opening)
-    : CTypedOpening(opening), m_photo(opening.photo)
+    : CTypedScreen(opening), m_photo(opening.photo)
 {}
 
 CPhotoDecorateScreen::~CPhotoDecorateScreen()
@@ -55,13 +55,19 @@ void CPhotoDecorateScreen::Paint(CDC* dc, const RECT* clip, int x, int y)
     CContainer::Paint(dc, clip, x, y);
 }
 
-void CPhotoDecorateScreen::OnArgs(CNavArg* argument)
+void CPhotoDecorateScreen::OnOpening(const SPhotoDecorateOpening& opening)
 {
-    if (const SPhotoDecorateOpening* opening = TakeOpening()) {
-        m_photoPath = opening->photoPath;
-    } else {
-        m_results.Deliver(argument);
-    }
+    m_photoPath = opening.photoPath;
+    ShowPage();
+}
+
+void CPhotoDecorateScreen::OnShownAgain()
+{
+    ShowPage();
+}
+
+void CPhotoDecorateScreen::ShowPage()
+{
     BuildPage();
     GetScreenManager()->CompleteTransition();
 }
@@ -135,14 +141,16 @@ void CPhotoDecorateScreen::SaveAndReturn()
         return;
     }
     m_photoPath = saved;
-    m_return.GoBack(0, SPhotoPath{.path = saved});
+    HandBack(0, SPhotoPath{.path = saved});
 }
 
 void CPhotoDecorateScreen::OnTab(int index)
 {
     if (index == TAB_STICKERS) {
-        m_results.OpenForResult(SStickerPickerOpening{},
-                                [this](const SStickerChosen& sticker) { AddSticker(sticker.number); });
+        m_results.OpenForResult(SStickerPickerOpening{}, [this](const SStickerChosen& sticker) {
+            AddSticker(sticker.number);
+            ShowPage();
+        });
     } else if (index == TAB_PEN) {
         SetToolMode(m_canvas.m_toolMode == TOOL_PEN ? TOOL_STICKERS : TOOL_PEN);
     } else if (index == TAB_ERASER) {

@@ -9,9 +9,7 @@
 // colour and width; its close button leaves the pen.
 #pragma once
 
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/compose/PhotoPathResult.h"
 
@@ -34,7 +32,7 @@ enum EPhotoDecorateControl
     PHOTO_DECORATE_CANVAS = 6,
 };
 
-class CPhotoDecorateScreen : public CPage, public CTypedOpening<SPhotoDecorateOpening>
+class CPhotoDecorateScreen : public CTypedScreen<CPage, SPhotoDecorateOpening>
 {
 public:
     static constexpr int kCanvasWidth = 480;
@@ -44,8 +42,6 @@ public:
     ~CPhotoDecorateScreen() override;
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    // First the opening, later what the sticker picker hands back.
-    void OnArgs(CNavArg* argument) override;
 
     void SetToolMode(int mode);
 
@@ -56,7 +52,14 @@ public:
     const CString& GetPhotoPath() const { return m_photoPath; }
     CImage* GetCallerPhoto() const { return m_photo; }
 
+protected:
+    // Opened, or shown again (the sticker picker left): the page.
+    void OnOpening(const SPhotoDecorateOpening& opening) override;
+    void OnShownAgain() override;
+
 private:
+    // The page built, the transition completed.
+    void ShowPage();
     // The sticker chosen lands at the photo's top-left corner.
     void AddSticker(int number);
     void BuildPage();
@@ -75,8 +78,6 @@ private:
     CTabBar m_tabBar;
     CImage* m_photo = nullptr; // not owned: the caller's
     CPenToolPanel m_penPanel;
-    CScreenResults m_results;
     CDrawingCanvas m_canvas;
     CString m_photoPath;
-    CScreenReturn<SPhotoPath> m_return; // the decorated picture's path
 };

@@ -1,9 +1,7 @@
 #include "screens/writing/compose/PhotoDecoration.h"
 
-#include "screens/common/ScreenFactory.h"
+#include "screens/common/ScreenResults.h"
 #include "screens/writing/WritingOpenings.h"
-#include "shell/Application.h"
-#include "shell/ScreenManager.h"
 #include "ui/Image.h"
 #include "ui/ImageFileName.h"
 
@@ -18,11 +16,14 @@ CPhotoDecoration::~CPhotoDecoration()
     }
 }
 
-void CPhotoDecoration::Open(const CString& photoPath)
+void CPhotoDecoration::Open(CScreenResults& results, const CString& photoPath,
+                            std::function<void(const CString& decorated)> onDecorated)
 {
     m_picture = std::make_unique<CImage>(CImageFileName(photoPath));
-    GetScreenManager()->OpenScreen(
-        NewScreen(SPhotoDecorateOpening{.photo = m_picture.get(), .photoPath = photoPath}), nullptr);
+    results.OpenForResult(SPhotoDecorateOpening{.photo = m_picture.get(), .photoPath = photoPath},
+                          [this, onDecorated = std::move(onDecorated)](const SPhotoPath& decorated) {
+                              onDecorated(TakeAnswer(decorated));
+                          });
 }
 
 CString CPhotoDecoration::TakeAnswer(const SPhotoPath& decorated)

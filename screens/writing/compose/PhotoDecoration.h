@@ -9,9 +9,11 @@
 
 #include "platform/CString.h"
 
+#include <functional>
 #include <memory>
 
 class CImage;
+class CScreenResults;
 
 class CPhotoDecoration
 {
@@ -21,15 +23,18 @@ public:
     CPhotoDecoration(const CPhotoDecoration&) = delete;
     CPhotoDecoration& operator=(const CPhotoDecoration&) = delete;
 
-    // The decorator opens over the photo at the path.
-    void Open(const CString& photoPath);
-    // The decorator's answer: the decorated file's path, empty when it names none. The picture it
-    // drew over goes either way (a decorator left without an answer leaves it to the next Open).
-    CString TakeAnswer(const SPhotoPath& decorated);
+    // The decorator opens over the photo at the path for the form's results: its answer, the
+    // decorated file's path (empty when it names none), goes to onDecorated.
+    void Open(CScreenResults& results, const CString& photoPath,
+              std::function<void(const CString& decorated)> onDecorated);
     // The decorated file kept, empty when none.
     const CString& GetPath() const { return m_path; }
 
 private:
+    // The decorator's answer: the decorated file's path, empty when it names none. The picture it
+    // drew over goes either way (a decorator left without an answer leaves it to the next Open).
+    CString TakeAnswer(const SPhotoPath& decorated);
+
     std::unique_ptr<CImage> m_picture; // what the decorator draws over, while it is open
     CString m_path;
 };

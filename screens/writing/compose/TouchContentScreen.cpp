@@ -24,7 +24,7 @@ constexpr int kRowHeight = 569;
 
 } // namespace
 
-CTouchContentScreen::CTouchContentScreen(STouchContentOpening opening) : CTypedOpening(std::move(opening))
+CTouchContentScreen::CTouchContentScreen(STouchContentOpening opening) : CTypedScreen(std::move(opening))
 {}
 
 CTouchContentScreen::~CTouchContentScreen()
@@ -41,11 +41,14 @@ void CTouchContentScreen::Release()
     m_scrollView = nullptr;
 }
 
-void CTouchContentScreen::OnArgs(CNavArg* /*argument*/)
+void CTouchContentScreen::OnOpening(const STouchContentOpening& opening)
 {
-    if (const STouchContentOpening* opening = TakeOpening()) {
-        m_picturePath = opening->picturePath;
-    }
+    m_picturePath = opening.picturePath;
+    OnShownAgain();
+}
+
+void CTouchContentScreen::OnShownAgain()
+{
     BuildPage();
     GetScreenManager()->CompleteTransition();
 }
@@ -55,10 +58,10 @@ void CTouchContentScreen::BuildPage()
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
     m_titleBar->Setup(kTitleBarId, u"내용 보기", &kBackButtonImages, &kRemakeButton);
-    // The right button makes the content again in a new, empty compose view.
-    SetBackTitleActions(*m_titleBar, [] {
-        GetScreenManager()->OpenScreen(
-            NewScreen(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent}), nullptr);
+    // The right button makes the content again in a new, empty compose view, whose picture goes
+    // past this screen to its opener.
+    SetBackTitleActions(*m_titleBar, [this] {
+        OpenForOpener(SComposeViewOpening{.kind = EComposeViewKind::FromTouchContent});
     });
     AddChild(m_titleBar);
 

@@ -3,8 +3,9 @@
 // compose view screen to make the content again, whose result skips this screen on its way back.
 #pragma once
 
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
+#include "screens/writing/compose/ComposedPictureResult.h"
 
 #include "ui/ControlList.h"
 #include "ui/ImagePreviewRow.h"
@@ -15,7 +16,7 @@
 
 class CScrollView;
 
-class CTouchContentScreen : public CScreen, public CTypedOpening<STouchContentOpening>
+class CTouchContentScreen : public CTypedScreen<CScreen, STouchContentOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -26,13 +27,16 @@ public:
     ~CTouchContentScreen() override;
 
     void Release() override;
-    // The opening names the picture; shown again, the screen keeps it.
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetPicturePath() const { return m_picturePath; }
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CScrollView* GetScrollView() const { return m_scrollView; }
     CImagePreviewRow& GetPreviewRow() { return m_previewRow; }
+
+protected:
+    // The opening names the picture; shown again, the screen keeps it.
+    void OnOpening(const STouchContentOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void BuildPage();

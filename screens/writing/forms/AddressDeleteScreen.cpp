@@ -18,7 +18,12 @@ constexpr const WCHAR* kDeleteFailed = u"삭제를 실패 하였습니다. 다�
 
 } // namespace
 
-void CAddressDeleteScreen::OnArgs(CNavArg* /*argument*/)
+void CAddressDeleteScreen::OnOpening(const SAddressDeleteOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CAddressDeleteScreen::OnShownAgain()
 {
     m_selectAll = 0;
     BuildPage(u"상용주소 삭제", &kDeleteModeRightImages, ADDRESS_ROW_WITH_CHECK_BOX);

@@ -4,19 +4,22 @@
 #pragma once
 
 #include "screens/common/ScreenBox.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/forms/AddressListScreen.h"
+#include "screens/writing/forms/AddressPickerScreen.h"
 
 #include "ui/TitleBar.h"
 
-class CAddressDeleteScreen : public CAddressListScreen
+class CAddressDeleteScreen : public CTypedScreen<CAddressListScreen, SAddressDeleteOpening>
 {
 public:
-    CAddressDeleteScreen() = default;
+    explicit CAddressDeleteScreen(SAddressDeleteOpening opening) : CTypedScreen(opening) {}
     ~CAddressDeleteScreen() override = default;
 
-    void OnArgs(CNavArg* argument) override;
-
 protected:
+    // Opened or shown again: the domains anew, none ticked.
+    void OnOpening(const SAddressDeleteOpening& opening) override;
+    void OnShownAgain() override;
     std::span<const SToolTab> GetTabs() const override;
     // The one tab ticks or unticks every row.
     void OnTab(int tab) override;

@@ -22,13 +22,17 @@ constexpr int kDomainMaxBytes = 40;
 
 } // namespace
 
-CAddressPickerScreen::CAddressPickerScreen(EHandBack handBack, LPCWSTR text)
-    : m_callerText(text != nullptr ? CString(text) : CString()), m_handBack(handBack)
+CAddressPickerScreen::CAddressPickerScreen(SAddressPickerOpening opening)
+    : CTypedScreen(opening), m_callerText(opening.text), m_handBack(opening.handBack)
 {}
 
-void CAddressPickerScreen::OnArgs(CNavArg* argument)
+void CAddressPickerScreen::OnOpening(const SAddressPickerOpening& /*opening*/)
 {
-    m_results.Deliver(argument);
+    OnShownAgain();
+}
+
+void CAddressPickerScreen::OnShownAgain()
+{
     BuildPage(u"상용주소 선택", nullptr, ADDRESS_ROW_PLAIN);
     // Back with nothing.
     SetBackTitleActions(*m_titleBar);
@@ -55,7 +59,7 @@ std::span<const SToolTab> CAddressPickerScreen::GetTabs() const
 void CAddressPickerScreen::OnRowChosen(int row)
 {
     if (m_handBack == EHandBack::ToOpener) {
-        m_return.GoBack(0, {.text = m_callerText + u"@" + GetRow(row)->GetDomain()});
+        HandBack(0, SPickedAddress{.text = m_callerText + u"@" + GetRow(row)->GetDomain()});
     }
 }
 
@@ -71,12 +75,15 @@ void CAddressPickerScreen::OnTab(int tab)
 void CAddressPickerScreen::OpenAddScreen()
 {
     m_results.OpenForResult(SDomainInputOpening{.handBack = EHandBack::ToOpener},
-                            [this](const CInputResult& typed) { StoreNewDomain(typed); });
+                            [this](const CInputResult& typed) {
+                                StoreNewDomain(typed);
+                                OnShownAgain();
+                            });
 }
 
 CPage* CreateAddressPickerScreen(SAddressPickerOpening opening)
 {
-    return new CAddressPickerScreen(opening.handBack, opening.text.GetString());
+    return new CAddressPickerScreen(std::move(opening));
 }
 
 CPage* CreateDomainInputScreen(SDomainInputOpening opening)
@@ -88,7 +95,7 @@ CPage* CreateDomainInputScreen(SDomainInputOpening opening)
     return screen;
 }
 
-CPage* CreateAddressDeleteScreen(SAddressDeleteOpening /*opening*/)
+CPage* CreateAddressDeleteScreen(SAddressDeleteOpening opening)
 {
-    return new CAddressDeleteScreen;
+    return new CAddressDeleteScreen(opening);
 }

@@ -4,9 +4,7 @@
 // domains live in the contact-type database.
 #pragma once
 
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/AddressListScreen.h"
 
@@ -24,7 +22,7 @@ struct SPickedAddress
 // screen holds.
 struct SAddressPickerOpening
 {
-    EHandBack handBack = EHandBack::Nothing;
+    CHandBackChoice handBack;
     CString text{};
 
     using TResults = SResultList<SPickedAddress>;
@@ -32,7 +30,7 @@ struct SAddressPickerOpening
 // The text input in which the picker's add tab takes a new domain.
 struct SDomainInputOpening
 {
-    EHandBack handBack = EHandBack::Nothing;
+    CHandBackChoice handBack;
 
     using TResults = SResultList<CInputResult>;
 };
@@ -43,16 +41,17 @@ CPage* CreateAddressPickerScreen(SAddressPickerOpening opening);
 CPage* CreateDomainInputScreen(SDomainInputOpening opening);
 CPage* CreateAddressDeleteScreen(SAddressDeleteOpening opening);
 
-class CAddressPickerScreen : public CAddressListScreen
+class CAddressPickerScreen : public CTypedScreen<CAddressListScreen, SAddressPickerOpening>
 {
 public:
-    // handBack: whether a row hands the address back; text: what the opening input screen holds.
-    CAddressPickerScreen(EHandBack handBack, LPCWSTR text);
+    // Whether a row hands the address back, and what the opening input screen holds.
+    explicit CAddressPickerScreen(SAddressPickerOpening opening);
     ~CAddressPickerScreen() override = default;
 
-    void OnArgs(CNavArg* argument) override;
-
 protected:
+    // Opened or shown again (after the add and delete tabs): the domains anew.
+    void OnOpening(const SAddressPickerOpening& opening) override;
+    void OnShownAgain() override;
     std::span<const SToolTab> GetTabs() const override;
     void OnRowChosen(int row) override;
     // The add tab, and the delete tab.
@@ -63,9 +62,7 @@ private:
     void StoreNewDomain(const CInputResult& typed);
     void OpenAddScreen();
 
-    CScreenResults m_results;
-    CScreenReturn<SPickedAddress> m_return;
     CString m_callerText;
     CString m_newDomain;
-    EHandBack m_handBack = EHandBack::Nothing;
+    EHandBack m_handBack;
 };

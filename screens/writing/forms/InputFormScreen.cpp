@@ -97,9 +97,8 @@ void CInputFormScreen::SetUpFieldLook(CEditField* field, HFONT font)
     field->SetTransparent(true);
 }
 
-void CInputFormScreen::SetUpTitleAndOptions(CNavArg* argument, const CImagePair* left)
+void CInputFormScreen::SetUpTitleAndOptions(const CImagePair* left)
 {
-    m_results.Deliver(argument);
     AddTitleBar(left);
     if (m_addressOption != 0) {
         PlaceOptionButton(kAddressButtonId, u"상용주소");
@@ -134,6 +133,7 @@ void CInputFormScreen::PlaceOptionButton(int id, const WCHAR* caption)
 void CInputFormScreen::TakeAddressResult(const SPickedAddress& picked)
 {
     m_initialText = picked.text;
+    SetUpPage();
 }
 
 void CInputFormScreen::CreateSecretOption()
@@ -204,7 +204,8 @@ void CInputFormScreen::Leave(EInputResultCode left)
         ShowNotice({u"내용을 입력하세요"});
         return;
     }
-    m_return.GoBack(0, {.m_code = left, .m_text = std::move(text), .m_secret = secret});
+    m_lastResult = {.m_code = left, .m_text = std::move(text), .m_secret = secret};
+    HandBackInput(m_lastResult);
 }
 
 void CInputFormScreen::OpenAddressPicker()

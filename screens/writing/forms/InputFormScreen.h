@@ -7,8 +7,7 @@
 // the field's text when the screen is set up again.
 #pragma once
 
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/forms/InputResult.h"
 
@@ -26,7 +25,7 @@ class CImageCheckBox;
 struct CImagePair;
 struct SPickedAddress;
 
-class CInputFormScreen : public CScreen
+class CInputFormScreen : public CScreen, public CChildResults
 {
 public:
     static constexpr int kTitleBarId = 3;
@@ -51,7 +50,7 @@ public:
     void SetAddressOption(int shown) { m_addressOption = shown; }
 
     // What the form handed back last.
-    const CInputResult& GetResult() const { return m_return.GetLast(); }
+    const CInputResult& GetResult() const { return m_lastResult; }
     CImageCheckBox* GetSecretCheckBox() const { return m_checkBox; }
 
 protected:
@@ -71,11 +70,14 @@ protected:
     static void SetUpFieldLook(CEditField* field, HFONT font);
     // The picture of the resource file drawn on the colour (kUndecodedColor: as it is), or null.
     static CImage* GetResourceImage(int id, COLORREF color);
-    // The first steps of every set-up (OnArgs): an address picked in the frequent-address picker
-    // taken as the text to put into the field, a new title bar with the title, this left pair and
-    // the done button, added as a child, and the option row made: the frequent-address button or
-    // the secret caption with its check box.
-    void SetUpTitleAndOptions(CNavArg* argument, const CImagePair* left);
+    // The first steps of every set-up (opened or shown again): a new title bar with the title, this
+    // left pair and the done button, added as a child, and the option row made: the
+    // frequent-address button or the secret caption with its check box.
+    void SetUpTitleAndOptions(const CImagePair* left);
+    // The screen's way back with the member's answer (its typed base's HandBack).
+    virtual void HandBackInput(CInputResult result) = 0;
+    // The page set up, as the screen opens or is shown again (the frequent-address picker left).
+    virtual void SetUpPage() = 0;
     // The option row's controls added as children, after the field: the line input screen's
     // field reaches over the row, and the button must lie above it to take its taps.
     void AddOptionRow();
@@ -101,8 +103,7 @@ protected:
     CString m_initialText;
     int m_secretOption = 0; // 1: the secret check box is offered
     int m_addressOption = 0;
-    CScreenResults m_results;
-    CScreenReturn<CInputResult> m_return;
+    CInputResult m_lastResult;            // what the form handed back last
     CImageCheckBox* m_checkBox = nullptr; // owned; null while there is no secret option
     ETextRequired m_textRequired = ETextRequired::Required;
     CEditField* m_editField = nullptr; // not owned: the derived screen's member field
@@ -119,7 +120,7 @@ private:
     // unless a required text is missing or the opening asked for nothing back.
     void Leave(EInputResultCode left);
     // Back from the frequent-address picker: a picked address becomes the text put into the
-    // field; the picker left with its back button changes nothing.
+    // field, and the page is set up again; the picker left with its back button changes nothing.
     void TakeAddressResult(const SPickedAddress& picked);
     // The option button with its caption and id, in the option row.
     void PlaceOptionButton(int id, const WCHAR* caption);

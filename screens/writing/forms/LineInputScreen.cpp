@@ -10,7 +10,7 @@
 #include "ui/MainWindow.h"
 #include "ui/TitleBar.h"
 
-CLineInputScreen::CLineInputScreen(const SLineInputOpening& opening) : CInputFormScreen(opening)
+CLineInputScreen::CLineInputScreen(const SLineInputOpening& opening) : CTypedScreen(opening, opening)
 {
     AttachEditField(&m_lineField, opening.maxChars);
     m_hidesPanelBeforeLeaving = false;
@@ -34,13 +34,28 @@ void CLineInputScreen::Release()
     m_ownedControls.DeleteAll();
 }
 
-void CLineInputScreen::OnArgs(CNavArg* argument)
+void CLineInputScreen::OnOpening(const SLineInputOpening& /*opening*/)
 {
-    SetUpTitleAndOptions(argument, &kCancelButtonImages);
+    SetUpPage();
+}
+
+void CLineInputScreen::OnShownAgain()
+{
+    SetUpPage();
+}
+
+void CLineInputScreen::SetUpPage()
+{
+    SetUpTitleAndOptions(&kCancelButtonImages);
     GetScreenManager()->CompleteTransition();
 }
 
-void CLineInputScreen::OnActivate(bool active)
+void CLineInputScreen::HandBackInput(CInputResult result)
+{
+    HandBack(0, std::move(result));
+}
+
+void CLineInputScreen::OnActivated(bool active)
 {
     if (!active) {
         return;

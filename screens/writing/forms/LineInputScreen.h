@@ -12,7 +12,7 @@
 
 #include "ui/EditField.h"
 
-class CLineInputScreen : public CInputFormScreen
+class CLineInputScreen : public CTypedScreen<CInputFormScreen, SLineInputOpening>
 {
 public:
     explicit CLineInputScreen(const SLineInputOpening& opening);
@@ -21,14 +21,20 @@ public:
     bool OnCreate() override;
     // The container's release, then every control made here is deleted.
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
-    // True sets the field up (once), shows it and gives it the focus.
-    void OnActivate(bool active) override;
 
     // The field's limit in characters.
     void SetMaxLength(int count) { m_lineField.SetMaxChars(count); }
 
     CEditField& GetLineField() { return m_lineField; }
+
+protected:
+    // Opened or shown again (after the frequent-address picker): the title bar and the options.
+    void OnOpening(const SLineInputOpening& opening) override;
+    void OnShownAgain() override;
+    // True sets the field up (once), shows it and gives it the focus.
+    void OnActivated(bool active) override;
+    void HandBackInput(CInputResult result) override;
+    void SetUpPage() override;
 
 private:
     CEditField m_lineField;

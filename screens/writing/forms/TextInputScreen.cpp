@@ -42,7 +42,7 @@ constexpr int kBandHeight = 72;
 
 } // namespace
 
-CTextInputScreen::CTextInputScreen(const STextInputOpening& opening) : CInputFormScreen(opening)
+CTextInputScreen::CTextInputScreen(const STextInputOpening& opening) : CTypedScreen(opening, opening)
 {
     AttachEditField(&m_inputField, opening.maxChars);
 }
@@ -64,10 +64,24 @@ bool CTextInputScreen::OnCreate()
     return true;
 }
 
-void CTextInputScreen::OnArgs(CNavArg* argument)
+void CTextInputScreen::OnOpening(const STextInputOpening& /*opening*/)
 {
-    SetUpTitleAndOptions(argument,
-                         m_variant == 1 || m_variant == 2 ? &kCancelButtonImages : &kBackButtonImages);
+    SetUpPage();
+}
+
+void CTextInputScreen::OnShownAgain()
+{
+    SetUpPage();
+}
+
+void CTextInputScreen::HandBackInput(CInputResult result)
+{
+    HandBack(0, std::move(result));
+}
+
+void CTextInputScreen::SetUpPage()
+{
+    SetUpTitleAndOptions(m_variant == 1 || m_variant == 2 ? &kCancelButtonImages : &kBackButtonImages);
     if (m_inputField.m_id == 0) {
         if (m_variant == kFriendNameVariant) {
             SetUpFriendNameField();
@@ -123,7 +137,7 @@ void CTextInputScreen::AddScrollView()
     m_inputField.GetModel()->SetLineListener(this);
 }
 
-void CTextInputScreen::OnActivate(bool active)
+void CTextInputScreen::OnActivated(bool active)
 {
     if (active) {
         SetFocusControl(&m_inputField);

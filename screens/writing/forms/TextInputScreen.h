@@ -18,7 +18,7 @@
 
 class CScrollView;
 
-class CTextInputScreen : public CInputFormScreen, public CLineCountListener
+class CTextInputScreen : public CTypedScreen<CInputFormScreen, STextInputOpening>, public CLineCountListener
 {
 public:
     static constexpr int kScrollViewId = 7;
@@ -34,9 +34,6 @@ public:
     ~CTextInputScreen() override;
 
     bool OnCreate() override;
-    void OnArgs(CNavArg* argument) override;
-    // True gives the field the focus.
-    void OnActivate(bool active) override;
     void OnInputPanelHidden() override;
     void OnInputPanelShown() override;
     void OnWindowActivate(WPARAM wParam) override;
@@ -52,6 +49,15 @@ public:
     CScrollView* GetScrollView() const { return m_scrollView; }
     CLabel& GetFriendBand() { return m_friendBand; }
     CLabel& GetFriendFrame() { return m_friendFrame; }
+
+protected:
+    // Opened or shown again (after the frequent-address picker): the page is set up.
+    void OnOpening(const STextInputOpening& opening) override;
+    void OnShownAgain() override;
+    // True gives the field the focus.
+    void OnActivated(bool active) override;
+    void HandBackInput(CInputResult result) override;
+    void SetUpPage() override;
 
 private:
     void PlaceForInputPanel(bool shown);

@@ -27,9 +27,9 @@ constexpr SToolTab kTabs[] = {{58, 59}, {112, 113}, {131, 132}};
 
 } // namespace
 
-CAttachPreviewScreen::CAttachPreviewScreen(const CString& path, int index,
-                                           const CSimpleArray<CString>& allPaths, int depth)
-    : m_attachedPath(path), m_index(index), m_allPaths(allPaths), m_depth(depth)
+CAttachPreviewScreen::CAttachPreviewScreen(SAttachPreviewOpening opening)
+    : CTypedScreen(std::move(opening)), m_attachedPath(GetOpening().path), m_index(GetOpening().index),
+      m_allPaths(GetOpening().allPaths), m_depth(GetOpening().depth)
 {}
 
 CAttachPreviewScreen::~CAttachPreviewScreen()
@@ -48,7 +48,12 @@ void CAttachPreviewScreen::Release()
     m_tabBar = nullptr;
 }
 
-void CAttachPreviewScreen::OnArgs(CNavArg* /*argument*/)
+void CAttachPreviewScreen::OnOpening(const SAttachPreviewOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CAttachPreviewScreen::OnShownAgain()
 {
     Release();
     m_titleBar = m_ownedControls.Add(new CTitleBar);
@@ -105,7 +110,7 @@ void CAttachPreviewScreen::HandBackAttached()
     // Past every picker, to the screen that opened the first one.
     SPhoneAlbumPicked attached;
     attached.paths.Add(m_attachedPath);
-    m_return.GoBack(m_depth + 1, std::move(attached));
+    HandBack(m_depth + 1, std::move(attached));
 }
 
 void CAttachPreviewScreen::OnTab(int index)

@@ -5,7 +5,7 @@
 // that is wider than 400 pixels is attached as a 400-pixel-wide JPEG copy in a temporary file.
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicked.h"
 
 #include "shell/TempImageFile.h"
@@ -24,16 +24,19 @@ class CScrollView;
 class CTabBar;
 
 // The picture of a phone album picker's folder shown first, its place in allPaths (the picker's
-// sub-folders, then pictures), and the depth of the picker that opens the preview.
+// sub-folders, then pictures), and the depth of the picker that opens the preview. The picture
+// attached goes past the pickers to the screen that opened the first one.
 struct SAttachPreviewOpening
 {
     CString path;
     int index = 0;
     CSimpleArray<CString> allPaths;
     int depth = 0;
+
+    using TResults = SResultList<SPhoneAlbumPicked>;
 };
 
-class CAttachPreviewScreen : public CScreen
+class CAttachPreviewScreen : public CTypedScreen<CScreen, SAttachPreviewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -42,13 +45,10 @@ public:
     static constexpr int kPreviewWidth = 480;
     static constexpr int kAttachWidth = 400;
 
-    // path: the picture shown first; index: its place in allPaths (the picker's sub-folders, then
-    // pictures); depth: the depth of the picker that opens the preview.
-    CAttachPreviewScreen(const CString& path, int index, const CSimpleArray<CString>& allPaths, int depth);
+    explicit CAttachPreviewScreen(SAttachPreviewOpening opening);
     ~CAttachPreviewScreen() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     // The path the right title button attaches.
     const CString& GetAttachedPath() const { return m_attachedPath; }
@@ -56,6 +56,11 @@ public:
     CTitleBar* GetTitleBar() const { return m_titleBar; }
     CScrollView* GetScrollView() const { return m_scrollView; }
     CLabel* GetPictureLabel() const { return m_pictureLabel.get(); }
+
+protected:
+    // Opened or shown again: the picture shown.
+    void OnOpening(const SAttachPreviewOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     // The title bar's right button (its left goes back to the picker): the shown picture attached.
@@ -73,7 +78,6 @@ private:
     CTitleBar* m_titleBar = nullptr;   // not owned: in the owned controls
     std::unique_ptr<CImage> m_picture; // the picture shown
     CString m_attachedPath;            // what the right title button attaches
-    CScreenReturn<SPhoneAlbumPicked> m_return;
     int m_index = 0;
     CSimpleArray<CString> m_allPaths;
     CScrollView* m_scrollView = nullptr;    // not owned: in the owned controls

@@ -1,6 +1,11 @@
 #include "screens/writing/pickers/BackgroundPicker.h"
 
-void CBackgroundPicker::OnArgs(CNavArg* /*argument*/)
+void CBackgroundPicker::OnOpening(const SBackgroundPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CBackgroundPicker::OnShownAgain()
 {
     BuildPage(STICKER_GRID_BACKGROUNDS, u"속지선택", u"속지를 터치하세요. 작성판에서 확인 가능합니다.");
 }
@@ -8,8 +13,8 @@ void CBackgroundPicker::OnArgs(CNavArg* /*argument*/)
 void CBackgroundPicker::OnChoice(EStickerGridCode code, int number)
 {
     if (code == STICKER_GRID_PHOTO) {
-        m_return.GoBack(0, SBackgroundChosen{.choice = EBackgroundChoice::Photo, .number = 0});
+        HandBack(0, SBackgroundChosen{.choice = EBackgroundChoice::Photo, .number = 0});
     } else if (code == STICKER_GRID_BACKGROUND) {
-        m_return.GoBack(0, SBackgroundChosen{.choice = EBackgroundChoice::Page, .number = number});
+        HandBack(0, SBackgroundChosen{.choice = EBackgroundChoice::Page, .number = number});
     }
 }

@@ -3,8 +3,7 @@
 // nothing when the member cancels.
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/pickers/BackgroundChosen.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
 
@@ -14,17 +13,15 @@ struct SBackgroundPickerOpening
     using TResults = SResultList<SBackgroundChosen>;
 };
 
-class CBackgroundPicker : public CGridPickerScreen
+class CBackgroundPicker : public CTypedScreen<CGridPickerScreen, SBackgroundPickerOpening>
 {
 public:
-    CBackgroundPicker() = default;
+    explicit CBackgroundPicker(SBackgroundPickerOpening opening) : CTypedScreen(opening) {}
     ~CBackgroundPicker() override = default;
 
-    void OnArgs(CNavArg* argument) override;
-
 protected:
+    // Opened or shown again: the grid.
+    void OnOpening(const SBackgroundPickerOpening& opening) override;
+    void OnShownAgain() override;
     void OnChoice(EStickerGridCode code, int number) override;
-
-private:
-    CScreenReturn<SBackgroundChosen> m_return;
 };

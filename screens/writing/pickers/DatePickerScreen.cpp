@@ -83,7 +83,7 @@ int CDatePickerScreen::DayAtOffset(int offset)
 }
 
 CDatePickerScreen::CDatePickerScreen(SDatePickOpening opening)
-    : CTypedOpening(std::move(opening)), m_lunarSwitch(GetOpening().lunarSwitch)
+    : CTypedScreen(std::move(opening)), m_lunarSwitch(GetOpening().lunarSwitch)
 {
     Init();
 }
@@ -124,7 +124,7 @@ void CDatePickerScreen::Release()
     CScreen::Release();
 }
 
-void CDatePickerScreen::OnActivate(bool active)
+void CDatePickerScreen::OnActivated(bool active)
 {
     if (!active) {
         TearDown();
@@ -179,10 +179,19 @@ void CDatePickerScreen::AddSwitch()
     }
 }
 
-void CDatePickerScreen::OnArgs(CNavArg* /*argument*/)
+void CDatePickerScreen::OnOpening(const SDatePickOpening& opening)
+{
+    Build(&opening);
+}
+
+void CDatePickerScreen::OnShownAgain()
+{
+    Build(nullptr);
+}
+
+void CDatePickerScreen::Build(const SDatePickOpening* start)
 {
     TearDown();
-    const SDatePickOpening* start = TakeOpening();
     SYSTEMTIME date{};
     if (start != nullptr && start->date.IsSet() && start->date.GetSystemTime(&date)) {
         m_current = start->date;
@@ -231,7 +240,7 @@ void CDatePickerScreen::ReadDrums()
 void CDatePickerScreen::HandBackDay()
 {
     ReadDrums();
-    m_return.GoBack(0, SDatePicked{.date = m_current, .calendar = m_currentCalendar});
+    HandBack(0, SDatePicked{.date = m_current, .calendar = m_currentCalendar});
 }
 
 CPage* CreateDatePickerScreen(SDatePickOpening opening)

@@ -3,12 +3,11 @@
 // switch is hidden, marks it solar or lunar. The title bar's left button goes back with nothing,
 // the right one with the chosen day (an SDatePicked).
 //
-// The screen is built in OnArgs from the remembered date and torn down whenever it is covered or
-// released, so it holds no controls while it is not shown.
+// The screen is built as it opens or is shown again, from the remembered date and torn down whenever it is
+// covered or released, so it holds no controls while it is not shown.
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
 #include "screens/writing/pickers/DatePickResult.h"
 
@@ -25,7 +24,7 @@
 
 #include "platform/CString.h"
 
-class CDatePickerScreen : public CScreen, public CTypedOpening<SDatePickOpening>
+class CDatePickerScreen : public CTypedScreen<CScreen, SDatePickOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -49,12 +48,6 @@ public:
     void Release() override;
     // The picker's grey, then the children.
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
-    // Opened with a set date, the drums start there; otherwise, and when shown again, at the date of the
-    // last build, or at today (solar) the first time.
-    void OnArgs(CNavArg* argument) override;
-    // Covered: torn down as by Release.
-    void OnActivate(bool active) override;
-
     // Remembers the screen that opened the picker (not owned); null keeps the one remembered.
     void SetCaller(CScreen* caller);
 
@@ -70,8 +63,18 @@ public:
     static int MonthAtOffset(int offset);
     static int DayAtOffset(int offset);
 
+protected:
+    // Opened with a set date, the drums start there; otherwise, and when shown again, at the date of the
+    // last build, or at today (solar) the first time.
+    void OnOpening(const SDatePickOpening& opening) override;
+    void OnShownAgain() override;
+    // Covered: torn down as by Release.
+    void OnActivated(bool active) override;
+
 private:
     void Init();
+    // The page, its drums at the start date when one is set.
+    void Build(const SDatePickOpening* start);
     void TearDown();
     // A drum of rows labelled by the format from first on, its offset set (wrapped) so that the
     // value is centred.
@@ -104,5 +107,4 @@ private:
     RECT m_dayRect{};
     CDateStamp m_current;
     ECalendar m_currentCalendar = ECalendar::Solar;
-    CScreenReturn<SDatePicked> m_return;
 };

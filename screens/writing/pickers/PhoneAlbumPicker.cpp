@@ -1,6 +1,7 @@
 #include "screens/writing/pickers/PhoneAlbumPicker.h"
 
 #include "screens/common/PageControls.h"
+#include "screens/common/ScreenBox.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/writing/ToolTabs.h"
 #include "screens/writing/WritingOpenings.h"
@@ -32,13 +33,14 @@ constexpr const WCHAR* kFilter = u"jpg";
 } // namespace
 
 CPhoneAlbumPicker::CPhoneAlbumPicker(SPhoneAlbumPickerOpening opening)
-    : CTypedOpening(opening), m_kind(opening.kind), m_checkTab(opening.checkTab),
+    : CTypedScreen(opening), m_kind(opening.kind), m_checkTab(opening.checkTab),
       m_folder(opening.folder.IsEmpty() ? CString(kCameraPictureFolder) : opening.folder),
       m_depth(opening.depth)
 {
     m_grid.m_cellChosen.Bind(*this, &CPhoneAlbumPicker::OnGridClick);
-    if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
-        m_results.OnReturn<SPhotoPath>([this](const SPhotoPath& saved) { HandOnSavedSelection(saved.path); });
+    if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum && m_depth == 0) {
+        m_results.TakeAsReceiver<SPhotoSelectionReceiver>(
+            [this](const SPhotoPath& saved) { HandOnSavedSelection(saved.path); });
     }
 }
 
@@ -58,15 +60,17 @@ void CPhoneAlbumPicker::Release()
     m_tabBar = nullptr;
 }
 
-void CPhoneAlbumPicker::OnArgs(CNavArg* argument)
+void CPhoneAlbumPicker::OnOpening(const SPhoneAlbumPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CPhoneAlbumPicker::OnShownAgain()
 {
     if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum && m_depth == 0) {
-        // The first picker of a photo-album pick takes the selection the photo detail screen saves.
-        GetScreenManager()->RegisterReturnTarget(this, kPhotoSelectionReceiverId);
-    }
-    // The folder came with the opening; a saved selection leaves the picker instead of listing it.
-    if (TakeOpening() == nullptr && m_results.Deliver(argument)) {
-        return;
+        // The first picker of a photo-album pick takes the selection the photo detail screen saves
+        // (which leaves the picker instead of listing it).
+        GetScreenManager()->RegisterReturnTarget(this, SPhotoSelectionReceiver::kId);
     }
     BuildPage();
     GetScreenManager()->CompleteTransition();
@@ -77,7 +81,7 @@ void CPhoneAlbumPicker::HandOnSavedSelection(const CString& path)
     SPhoneAlbumPicked picked;
     picked.paths.Add(path);
     GetScreenManager()->CompleteTransition();
-    m_return.GoBack(0, std::move(picked));
+    HandBack(0, std::move(picked));
 }
 
 void CPhoneAlbumPicker::BuildPage()
@@ -147,11 +151,11 @@ void CPhoneAlbumPicker::ConfirmTicked()
     SPhoneAlbumPicked picked;
     m_grid.GetCheckedPaths(picked.paths);
     if (picked.paths.GetSize() == 0) {
-        m_notices.ShowNotice(u"사진을 첨부해주세요.");
+        ShowNotice({u"사진을 첨부해주세요."});
         return;
     }
     // The nested pickers above the opener are left at once.
-    m_return.GoBack(m_depth, std::move(picked));
+    HandBack(m_depth, std::move(picked));
 }
 
 void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
@@ -162,18 +166,14 @@ void CPhoneAlbumPicker::OnGridClick(const SPhotoGridClick& click)
     }
     const CString chosen = m_clickedPaths[m_clickedPaths.GetSize() - 1];
     if (click.folder != 0) {
-        GetScreenManager()->OpenScreen(
-            NewScreen(SPhoneAlbumPickerOpening{
-                .checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen}),
-            nullptr);
+        OpenForOpener(SPhoneAlbumPickerOpening{
+            .checkTab = m_checkTab, .depth = m_depth + 1, .kind = m_kind, .folder = chosen});
     } else if (m_kind == EPhoneAlbumPickerKind::PhoneAlbum) {
         GetScreenManager()->OpenScreen(
             NewScreen(SPhotoDetailOpening{.path = chosen, .kind = EPhotoDetailKind::PhoneFile}), nullptr);
     } else {
-        GetScreenManager()->OpenScreen(
-            NewScreen(SAttachPreviewOpening{
-                .path = chosen, .index = click.clickedIndex, .allPaths = click.allPaths, .depth = m_depth}),
-            nullptr);
+        OpenForOpener(SAttachPreviewOpening{
+            .path = chosen, .index = click.clickedIndex, .allPaths = click.allPaths, .depth = m_depth});
     }
 }
 

@@ -9,13 +9,10 @@
 // goes back one level with nothing. Each opening or return lists the folder again.
 #pragma once
 
-#include "screens/common/ScreenResults.h"
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/pickers/PhoneAlbumPicked.h"
 
 #include "ui/ControlList.h"
-#include "ui/NoticeHelper.h"
 #include "ui/PhotoGrid.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
@@ -51,7 +48,7 @@ struct SPhoneAlbumPickerOpening
     using TResults = SResultList<SPhoneAlbumPicked>;
 };
 
-class CPhoneAlbumPicker : public CScreen, public CTypedOpening<SPhoneAlbumPickerOpening>
+class CPhoneAlbumPicker : public CTypedScreen<CScreen, SPhoneAlbumPickerOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
@@ -68,7 +65,6 @@ public:
     ~CPhoneAlbumPicker() override;
 
     void Release() override;
-    void OnArgs(CNavArg* argument) override;
 
     const CString& GetFolder() const { return m_folder; }
     CPhotoGrid& GetGrid() { return m_grid; }
@@ -77,6 +73,11 @@ public:
     CTabBar* GetTabBar() const { return m_tabBar; }
     int GetCheckMode() const { return m_checkMode; }
     int GetDepth() const { return m_depth; }
+
+protected:
+    // Opened, or shown again (a sub-folder or a preview left): the folder listed.
+    void OnOpening(const SPhoneAlbumPickerOpening& opening) override;
+    void OnShownAgain() override;
 
 private:
     void BuildPage();
@@ -92,15 +93,12 @@ private:
     void HandOnSavedSelection(const CString& path);
 
     EPhoneAlbumPickerKind m_kind = EPhoneAlbumPickerKind::Attach;
-    CScreenResults m_results;
-    CControlList m_ownedControls;              // owned: title bar, scroll view, panel, tab bar
-    CTitleBar* m_titleBar = nullptr;           // not owned: in the owned controls
-    CPhotoGrid m_grid;                         // kept for the screen's life: its click record lasts
-    CScrollView* m_scrollView = nullptr;       // not owned: in the owned controls
-    CVerticalPanel* m_panel = nullptr;         // not owned: in the owned controls
-    CTabBar* m_tabBar = nullptr;               // not owned: in the owned controls
-    CScreenReturn<SPhoneAlbumPicked> m_return; // the ticked paths, or the one saved selection
-    CNoticeHelper m_notices;
+    CControlList m_ownedControls;         // owned: title bar, scroll view, panel, tab bar
+    CTitleBar* m_titleBar = nullptr;      // not owned: in the owned controls
+    CPhotoGrid m_grid;                    // kept for the screen's life: its click record lasts
+    CScrollView* m_scrollView = nullptr;  // not owned: in the owned controls
+    CVerticalPanel* m_panel = nullptr;    // not owned: in the owned controls
+    CTabBar* m_tabBar = nullptr;          // not owned: in the owned controls
     CSimpleArray<CString> m_clickedPaths; // copy of the grid's tapped paths
     int m_checkMode = 0;
     EPhoneAlbumCheckTab m_checkTab = EPhoneAlbumCheckTab::Shown;

@@ -1,6 +1,11 @@
 #include "screens/writing/pickers/StickerPicker.h"
 
-void CStickerPicker::OnArgs(CNavArg* /*argument*/)
+void CStickerPicker::OnOpening(const SStickerPickerOpening& /*opening*/)
+{
+    OnShownAgain();
+}
+
+void CStickerPicker::OnShownAgain()
 {
     BuildPage(STICKER_GRID_STICKERS, u"스티커선택", u"스티커를 선택하세요.");
 }
@@ -8,6 +13,6 @@ void CStickerPicker::OnArgs(CNavArg* /*argument*/)
 void CStickerPicker::OnChoice(EStickerGridCode code, int number)
 {
     if (code == STICKER_GRID_STICKER) {
-        m_return.GoBack(0, SStickerChosen{.number = number});
+        HandBack(0, SStickerChosen{.number = number});
     }
 }

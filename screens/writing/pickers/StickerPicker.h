@@ -2,8 +2,7 @@
 // with an SStickerChosen holding its number, or with nothing when the member cancels.
 #pragma once
 
-#include "screens/common/ScreenReturn.h"
-#include "screens/common/TypedOpening.h"
+#include "screens/common/TypedScreen.h"
 #include "screens/writing/pickers/GridPickerScreen.h"
 #include "screens/writing/pickers/StickerChosen.h"
 
@@ -13,17 +12,15 @@ struct SStickerPickerOpening
     using TResults = SResultList<SStickerChosen>;
 };
 
-class CStickerPicker : public CGridPickerScreen
+class CStickerPicker : public CTypedScreen<CGridPickerScreen, SStickerPickerOpening>
 {
 public:
-    CStickerPicker() = default;
+    explicit CStickerPicker(SStickerPickerOpening opening) : CTypedScreen(opening) {}
     ~CStickerPicker() override = default;
 
-    void OnArgs(CNavArg* argument) override;
-
 protected:
+    // Opened or shown again: the grid.
+    void OnOpening(const SStickerPickerOpening& opening) override;
+    void OnShownAgain() override;
     void OnChoice(EStickerGridCode code, int number) override;
-
-private:
-    CScreenReturn<SStickerChosen> m_return;
 };

@@ -20,6 +20,22 @@
 #include <string>
 #include <vector>
 
+// The album list opened for the opening's kind, as the opener of that kind opens it: the kinds
+// whose way back hands the opener something in their typed openings, the others plainly.
+inline CAlbumListScreen* NewAlbumList(const SAlbumListOpening& list)
+{
+    switch (list.kind) {
+    case EAlbumListKind::ById:
+        return new CAlbumListScreen(SAlbumListFor<EAlbumListKind::ById>{.list = list});
+    case EAlbumListKind::FromContent:
+        return new CAlbumListScreen(SAlbumListFor<EAlbumListKind::FromContent>{.list = list});
+    case EAlbumListKind::FromDiary:
+        return new CAlbumListScreen(SAlbumListFor<EAlbumListKind::FromDiary>{.list = list});
+    default:
+        return new CAlbumListScreen(list);
+    }
+}
+
 class CAlbumFixture : public CScreenTest
 {
 protected:
@@ -29,11 +45,11 @@ protected:
                            int page = 0)
     {
         LogInOverOpener(member);
-        EXPECT_TRUE(OpenAndSettle(new CAlbumListScreen({.kind = static_cast<EAlbumListKind>(kind),
-                                                        .ownerId = ownerId,
-                                                        .ownerName = ownerName,
-                                                        .folderNo = folderNo,
-                                                        .page = page}),
+        EXPECT_TRUE(OpenAndSettle(NewAlbumList({.kind = static_cast<EAlbumListKind>(kind),
+                                                .ownerId = ownerId,
+                                                .ownerName = ownerName,
+                                                .folderNo = folderNo,
+                                                .page = page}),
                                   nullptr));
         return Album();
     }

@@ -104,7 +104,8 @@ TEST_P(AlbumLaunchPickerFailures, GoBackOneScreen)
     BeginLaunch(*source.member);
     std::vector<std::string> keep;
     const auto open = [this, &source] {
-        Manager().ReplaceTopScreen(new CPhotoFolderPickerScreen(source.mode, source.owner), nullptr);
+        Manager().ReplaceTopScreen(
+            new CPhotoFolderPickerScreen({.source = source.mode, .ownerId = source.owner}), nullptr);
     };
     for (const SFailureRow& row : callrecords::WithFaultPath(kPickerRows, source.path, keep)) {
         SCOPED_TRACE(row.name);

@@ -36,7 +36,8 @@ protected:
     // The picker of the member's album (or blog) once its folders are shown.
     CPhotoFolderPickerScreen* OpenPicker(ELaunchPhotoSource mode, const char16_t* ownerId)
     {
-        EXPECT_TRUE(OpenAndSettle(new CPhotoFolderPickerScreen(mode, ownerId), nullptr));
+        EXPECT_TRUE(
+            OpenAndSettle(new CPhotoFolderPickerScreen({.source = mode, .ownerId = ownerId}), nullptr));
         return dynamic_cast<CPhotoFolderPickerScreen*>(TopPage());
     }
     CPhotoListScreen* OpenAlbumList(const char16_t* folderNo, const char16_t* folderName, int page = 1)

@@ -267,8 +267,9 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, AlbumBack,
     testing::Values(SBack{"homePage", NavKind(EAlbumListKind::ById), &typeid(CResultArg<SHomeOpening>),
                           NavKind(EHomeKind::Return)},
-                    SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload),
-                          &typeid(CResultArg<SHomeOpening>), NavKind(EHomeKind::Return)},
+                    // The upload's kind only ever reaches a list already open (registered): a
+                    // list opened with it plainly has no opener that takes anything.
+                    SBack{"afterUpload", NavKind(EAlbumListKind::FromUpload), nullptr, 0},
                     SBack{"guestbook", NavKind(EAlbumListKind::FromContent),
                           &typeid(CResultArg<SGuestbookOpening>), NavKind(EGuestbookKind::FromAlbum)},
                     SBack{"diary", NavKind(EAlbumListKind::FromDiary), &typeid(CResultArg<SDiaryListOpening>),

@@ -31,6 +31,24 @@
 #include <string>
 #include <vector>
 
+// The diary list opened for the opening's kind, as the opener of that kind opens it: the kinds
+// whose way back hands the opener something in their typed openings, the others plainly.
+inline CDiaryListScreen* NewDiaryList(const SDiaryListOpening& list)
+{
+    switch (list.kind) {
+    case EDiaryListKind::ById:
+        return new CDiaryListScreen(SDiaryListFor<EDiaryListKind::ById>{.list = list});
+    case EDiaryListKind::FromIeumUpdates:
+        return new CDiaryListScreen(SDiaryListFor<EDiaryListKind::FromIeumUpdates>{.list = list});
+    case EDiaryListKind::EntryNote:
+        return new CDiaryListScreen(SDiaryListFor<EDiaryListKind::EntryNote>{.list = list});
+    case EDiaryListKind::DeleteList:
+        return new CDiaryListScreen(SDiaryListFor<EDiaryListKind::DeleteList>{.list = list});
+    default:
+        return new CDiaryListScreen(list);
+    }
+}
+
 class CDiaryListFixture : public CContentScreenFixture
 {
 protected:
@@ -48,7 +66,7 @@ protected:
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callBase = ReceivedCallRecords().size();
         m_opening = {.kind = kind, .mode = mode, .ownerId = ownerId, .ownerName = ownerName};
-        EXPECT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
+        EXPECT_TRUE(OpenAndSettle(NewDiaryList(m_opening), nullptr));
         EXPECT_TRUE(WaitForPictures());
         return List();
     }

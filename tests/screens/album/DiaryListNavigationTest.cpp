@@ -90,13 +90,12 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         {"friends-updates", EDiaryListKind::FromIeumUpdates, 1, true, &typeid(CResultArg<SDiaryHandedBack>),
          0, false},
         {"entry-note", EDiaryListKind::EntryNote, 1, true, &typeid(CResultArg<SDiaryItemOpening>), 0, false},
-        {"notification", EDiaryListKind::Launched, 1, true, &typeid(CResultArg<SDiaryListOpening>),
-         NavKind(EDiaryListKind::FirstPage), false},
+        // A list of any other kind hands its opener nothing: no screen below it takes a list.
+        {"notification", EDiaryListKind::Launched, 1, true, nullptr, 0, false},
         {"delete-list", EDiaryListKind::DeleteList, 1, false, &typeid(CResultArg<SDiaryListOpening>),
          NavKind(EDiaryListKind::DeleteList), false},
         {"from-album", EDiaryListKind::FromAlbum, 1, false, nullptr, 0, false},
-        {"another-menu", EDiaryListKind::FromContent, 1, false, &typeid(CResultArg<SDiaryListOpening>),
-         NavKind(EDiaryListKind::FirstPage), false},
+        {"another-menu", EDiaryListKind::FromContent, 1, false, nullptr, 0, false},
         {"third-page", EDiaryListKind::Page, 3, false, nullptr, 0, true},
         // The folder's list a single entry opened: back skips the single entry below it too.
         {"folder-of-an-entry", EDiaryListKind::FolderChosen, 1, false, nullptr, 0, false},
@@ -127,7 +126,7 @@ TEST_F(DiaryListNavigation, BackGoesWhereTheWayInSays)
         if (item.single) {
             m_opening.itemNo = m_item;
         }
-        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
+        ASSERT_TRUE(OpenAndSettle(NewDiaryList(m_opening), nullptr));
         ASSERT_TRUE(WaitForPictures());
         ASSERT_NE(List(), nullptr);
         EXPECT_EQ(List()->IsSingleEntry(), item.single);
@@ -363,7 +362,7 @@ TEST_F(DiaryListNavigation, ACallRefusedWhileTheManagerIsBusyLeavesTheScreenUsab
 {
     const auto openJiwoos = [this] {
         Manager().OpenScreen(
-            new CDiaryListScreen({.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+            NewDiaryList({.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
             nullptr);
         // The opening runs from the loop: its call is made while the clock runs on.
         Pump();

@@ -6,6 +6,7 @@
 
 #include "screens/common/AnswerPolicy.h"
 #include "screens/common/KitOpenings.h"
+#include "screens/common/ResultArg.h"
 #include "shell/NavKinds.h"
 #include "ui/ImageButton.h"
 #include "ui/ImageSource.h"
@@ -64,9 +65,12 @@ TEST_F(DiaryListScreen, TheOwnDiaryGroupsItsEntriesByDate)
     list = Settled();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetPage(), 1);
-    // Back on the first page leaves with the list's argument.
+    // Back on the first page leaves as the home page's list does, past the pages it replaced:
+    // the home page is told whose diary it was.
     Tap(&TitleBar()->m_leftButton);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    ASSERT_NE(m_opener->GetLast(), nullptr);
+    EXPECT_EQ(m_opener->GetLast()->argumentClass, &typeid(CResultArg<SHomeOpening>));
 }
 
 // Another member's diary: the owner's name in the title, no write button; the folder chosen in
@@ -263,7 +267,7 @@ protected:
         ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
         AddFault(fault);
         Manager().OpenScreen(
-            new CDiaryListScreen({.kind = EDiaryListKind::ById, .ownerId = u"minji", .ownerName = u"김민지"}),
+            NewDiaryList({.kind = EDiaryListKind::ById, .ownerId = u"minji", .ownerName = u"김민지"}),
             nullptr);
     }
     // The page shown and the pen free while a picture's download runs.
@@ -377,7 +381,7 @@ TEST_F(DiaryListScreen, TheSingleEntryOpensItsFolder)
 {
     const CDiaryListItem entry = PrepareFirstEntryAlone();
     ASSERT_FALSE(HasFailure());
-    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewDiaryList(m_opening), nullptr));
     ASSERT_TRUE(WaitForPictures());
     CDiaryListScreen* list = List();
     ASSERT_NE(list, nullptr);
@@ -428,7 +432,7 @@ TEST_F(DiaryListScreen, ASingleEntryAnsweredWithNothingShowsTheWholeUnsupportedT
     ASSERT_FALSE(HasFailure());
     AddFault("kind=nocontent&count=1&path=hmyd.svc/minji/mydiary/folder/" + ToUtf8(m_opening.folderNo) +
              "/item/");
-    ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(m_opening), nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewDiaryList(m_opening), nullptr));
     ASSERT_NE(List(), nullptr);
     EXPECT_TRUE(Groups().empty());
     CControl* label = FindById(CDiaryListScreen::ID_EMPTY_TEXT);
@@ -585,8 +589,7 @@ TEST_F(DiaryListScreen, TheFailuresEndTheOpening)
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
             Manager().OpenScreen(
-                new CDiaryListScreen(
-                    {.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
+                NewDiaryList({.kind = EDiaryListKind::ById, .ownerId = u"jiwoo", .ownerName = u"정지우"}),
                 nullptr);
         });
         if (row.text == nullptr) {
@@ -600,8 +603,7 @@ TEST_F(DiaryListScreen, TheFailuresEndTheOpening)
     // The closed diary of 박서연 says so in the service's words.
     ExpectFailure({"closed", "", u"해당 메뉴가 닫혀 있습니다."}, [this] {
         Manager().OpenScreen(
-            new CDiaryListScreen(
-                {.kind = EDiaryListKind::ById, .ownerId = u"seoyeon", .ownerName = u"박서연"}),
+            NewDiaryList({.kind = EDiaryListKind::ById, .ownerId = u"seoyeon", .ownerName = u"박서연"}),
             nullptr);
     });
     EXPECT_EQ(TopPage(), m_opener);

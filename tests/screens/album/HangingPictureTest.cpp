@@ -51,13 +51,13 @@ TEST_F(HangingPhotoPicture, ThePhotoAndTheNextOneShowAndTakeTapsWhileTheirPictur
     ASSERT_GE(photos.size(), 2u);
     LogInOverOpener(kMinji);
     AddFault(kHangingPictures);
-    Manager().OpenScreen(new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                               .key = {.ownerId = u"minji",
-                                                       .ownerName = u"김민지",
-                                                       .folderNo = u"0",
-                                                       .itemNo = photos[0].number},
-                                               .shown = {.folderName = u"전체보기"},
-                                               .list = {.page = 1}}),
+    Manager().OpenScreen(NewPhotoItem({.kind = EPhotoItemKind::FromAlbumList,
+                                       .key = {.ownerId = u"minji",
+                                               .ownerName = u"김민지",
+                                               .folderNo = u"0",
+                                               .itemNo = photos[0].number},
+                                       .shown = {.folderName = u"전체보기"},
+                                       .list = {.page = 1}}),
                          nullptr);
     ASSERT_TRUE(ShowsPhoto(photos[0].number)) << TopPageName();
     EXPECT_EQ(ShownTitle(), photos[0].title);

@@ -204,7 +204,7 @@ TEST_F(PhotoDetailScreen, ADownloadedPictureIsTitledAsADetailView)
     m_opener = new CResultReceiverPage;
     ASSERT_TRUE(OpenAndSettle(m_opener, nullptr, EOpen::Alone));
     ASSERT_TRUE(OpenAndSettle(
-        new CPhotoDetailScreen(jpeg.data(), static_cast<int>(jpeg.size()), EPhotoDetailKind::Downloaded),
+        new CPhotoDetailScreen(SDownloadedPhotoOpening{.bytes = std::vector<BYTE>(jpeg.begin(), jpeg.end())}),
         nullptr));
     ASSERT_NE(Detail(), nullptr);
     EXPECT_EQ(Detail()->GetTitle(), CString(u"상세보기"));

@@ -14,6 +14,28 @@
 #include <string>
 #include <vector>
 
+// The photo item opened for the opening's kind, as its opener of that kind opens it.
+inline CPhotoItemScreen* NewPhotoItem(const SOpenedPhotoItem& opened)
+{
+    const auto make = [&opened]<EPhotoItemKind kKind>() {
+        return new CPhotoItemScreen(
+            SPhotoItemOpening<kKind>{.key = opened.key, .shown = opened.shown, .list = opened.list});
+    };
+    switch (opened.kind) {
+    case EPhotoItemKind::FromIeumUpdates:
+        return make.template operator()<EPhotoItemKind::FromIeumUpdates>();
+    case EPhotoItemKind::ById:
+        return make.template operator()<EPhotoItemKind::ById>();
+    case EPhotoItemKind::FromAlbumList:
+        return make.template operator()<EPhotoItemKind::FromAlbumList>();
+    case EPhotoItemKind::FromUpload:
+        return make.template operator()<EPhotoItemKind::FromUpload>();
+    case EPhotoItemKind::FromComments:
+        return make.template operator()<EPhotoItemKind::FromComments>();
+    }
+    return nullptr;
+}
+
 class CPhotoItemFixture : public CAlbumFixture
 {
 protected:
@@ -58,7 +80,7 @@ protected:
     {
         LogInOverOpener(member);
         EXPECT_TRUE(OpenAndSettle(
-            new CPhotoItemScreen(
+            NewPhotoItem(
                 {.kind = static_cast<EPhotoItemKind>(kind),
                  .key = {.ownerId = owner, .ownerName = u"주인", .folderNo = folder, .itemNo = number},
                  .shown = {.folderName = u"전체보기"},

@@ -414,16 +414,15 @@ TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
     for (const SOpenerCase& opener : cases) {
         SCOPED_TRACE(opener.name);
         LogInOverOpener(kMinji);
-        ASSERT_TRUE(
-            OpenAndSettle(new CPhotoItemScreen(
-                              {.kind = opener.kind,
-                               .key = {.ownerId = u"jiwoo",
-                                       .ownerName = u"정지우",
-                                       .folderNo = u"3",
-                                       .itemNo = photos[1].number},
-                               .shown = {.folderName = u"여행"},
-                               .list = {.page = 2, .listFolderNo = u"3", .ieumId = u"jiwoo", .ieumPage = 4}}),
-                          nullptr));
+        ASSERT_TRUE(OpenAndSettle(
+            NewPhotoItem({.kind = opener.kind,
+                          .key = {.ownerId = u"jiwoo",
+                                  .ownerName = u"정지우",
+                                  .folderNo = u"3",
+                                  .itemNo = photos[1].number},
+                          .shown = {.folderName = u"여행"},
+                          .list = {.page = 2, .listFolderNo = u"3", .ieumId = u"jiwoo", .ieumPage = 4}}),
+            nullptr));
         CPhotoItemScreen* screen = Photo();
         ASSERT_NE(screen, nullptr);
         CSlideshowScreen* slideshow = OpenSlideshow();
@@ -451,14 +450,15 @@ TEST_F(PhotoItemFlows, APhotoChosenInTheSlideshowKeepsTheListItWasOpenedFrom)
     }
 }
 
-TEST_F(PhotoItemFlows, AKindTheScreenDoesNotKnowEndsTheOpening)
+// An opening that names the owner alone (as the news of new comments would) names no photo: the
+// opening ends, nothing is asked for.
+TEST_F(PhotoItemFlows, AnOpeningThatNamesNoPhotoEndsTheOpening)
 {
     LogInOverOpener(kMinji);
     const std::size_t before = ServiceCalls().size();
-    // The news of new comments name only the owner.
-    Manager().OpenScreen(new CPhotoItemScreen({.kind = static_cast<EPhotoItemKind>(NAVKIND_COMMENT_NEWS),
-                                               .key = {.ownerId = u"minji"}}),
-                         nullptr);
+    Manager().OpenScreen(
+        new CPhotoItemScreen(SPhotoItemOpening<EPhotoItemKind::FromComments>{.key = {.ownerId = u"minji"}}),
+        nullptr);
     Pump();
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
     EXPECT_EQ(TopPage(), m_opener);
@@ -486,9 +486,8 @@ TEST_F(PhotoItemFlows, EveryFailureOfThePhotoCall)
     LogInOverOpener(kMinji);
     const auto openPhoto = [this, &photos] {
         Manager().OpenScreen(
-            new CPhotoItemScreen(
-                {.kind = EPhotoItemKind::FromAlbumList,
-                 .key = {.ownerId = u"minji", .folderNo = u"0", .itemNo = photos[0].number}}),
+            NewPhotoItem({.kind = EPhotoItemKind::FromAlbumList,
+                          .key = {.ownerId = u"minji", .folderNo = u"0", .itemNo = photos[0].number}}),
             nullptr);
         Pump();
     };
@@ -514,8 +513,8 @@ TEST_F(PhotoItemFlows, ABlockedMembersPhotoIsToldAsOutOfReach)
                    u"CResultReceiverPage"},
                   [this, &photos] {
                       Manager().OpenScreen(
-                          new CPhotoItemScreen({.kind = EPhotoItemKind::FromAlbumList,
-                                                .key = {.ownerId = u"minji", .itemNo = photos[0].number}}),
+                          NewPhotoItem({.kind = EPhotoItemKind::FromAlbumList,
+                                        .key = {.ownerId = u"minji", .itemNo = photos[0].number}}),
                           nullptr);
                       Pump();
                   });

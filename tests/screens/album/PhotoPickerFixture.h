@@ -66,7 +66,7 @@ protected:
     // with an argument of the kind; waits for its thumbnails.
     CPhotoPickerScreen* OpenPicker(int kind, int uploadMark = 0)
     {
-        Open(NewScreen(SPhotoPickerOpening{
+        Open(NewUnawaitedScreen(SPhotoPickerOpening{
                  .origin = static_cast<EPhotoPickerKind>(kind), .ownerId = kOwner, .uploadMark = uploadMark}),
              nullptr);
         auto* picker = dynamic_cast<CPhotoPickerScreen*>(TopPage());

@@ -30,7 +30,8 @@ TEST_F(PhotoPickerThreads, LeavingThePickerNeverWaitsForItsThumbnails)
     }
     const std::size_t timersBefore = GetControlTimerCount();
     CHeldDecodings held;
-    Open(NewScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = kOwner}), nullptr);
+    Open(NewUnawaitedScreen(SPhotoPickerOpening{.origin = EPhotoPickerKind::ForUpload, .ownerId = kOwner}),
+         nullptr);
     ASSERT_TRUE(held.AwaitHeld(CThumbnailDecoder::kWorkerCount));
 
     // The member leaves while the first thumbnails are held in the decoder.
@@ -58,9 +59,9 @@ TEST_F(PhotoPickerThreads, PickersComeAndGoWhileTheirThumbnailsDecode)
     const std::size_t timersBefore = GetControlTimerCount();
     for (int round = 0; round < 4; ++round) {
         SCOPED_TRACE(round);
-        Open(NewScreen(SPhotoPickerOpening{.origin = round % 2 == 0 ? EPhotoPickerKind::ForDiary
-                                                                    : EPhotoPickerKind::FromAlbumList,
-                                           .ownerId = kOwner}),
+        Open(NewUnawaitedScreen(SPhotoPickerOpening{
+                 .origin = round % 2 == 0 ? EPhotoPickerKind::ForDiary : EPhotoPickerKind::FromAlbumList,
+                 .ownerId = kOwner}),
              nullptr);
         // At once each time, before the thumbnails are in: into the sub-folder and up, to the
         // second page, a picture, back, and out.

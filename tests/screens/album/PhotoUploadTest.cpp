@@ -486,9 +486,9 @@ TEST_F(PhotoUpload, CancellingAsksFirst)
     ASSERT_TRUE(WaitFor([this] { return TopPage() == m_opener && Manager().IsIdle(); }));
 }
 
-// An argument of a kind the form does not take, handed back from a screen above it: the change
-// that brought it ends and the screen above stays, the form as it was under it, nothing pending.
-TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
+// An argument of a kind the form does not take, handed back from a screen above it: the form is
+// shown again as it was, and nothing stays pending.
+TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindShowsTheFormAgain)
 {
     CPhotoUploadScreen* screen = Open(WritePicture("unlisted.jpg", 200, 100));
     ASSERT_NE(screen, nullptr);
@@ -499,7 +499,7 @@ TEST_F(PhotoUpload, AnArgumentOfAnUnlistedKindLeavesNothingPending)
     m_argument.m_ownerId = u"minji";
     Manager().GoBack(0, &m_argument);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle(); }));
-    EXPECT_EQ(TopPage(), above);
+    EXPECT_EQ(TopPage(), screen);
     EXPECT_EQ(screen->GetTitleText(), CString(u"unlisted"));
     EXPECT_FALSE(GetScreenHost()->IsBusy());
     EXPECT_EQ(Manager().GetPendingScreen(), nullptr);

@@ -24,7 +24,19 @@ namespace {
 using Lines = std::vector<std::string>;
 
 class BlogHomePage : public CBlogHomeFixture
-{};
+{
+protected:
+    // The photo list opened from the home's button: a blog screen that names a blog going back.
+    bool OpenPhotosOver()
+    {
+        CControl* button = InPage(CBlogHomeScreen::ID_PHOTO_VIEW);
+        if (button == nullptr) {
+            return false;
+        }
+        TapInPage(button);
+        return WaitForPictures() && WaitForScreen(u"CBlogThumbnailScreen");
+    }
+};
 
 struct SMenuCase
 {
@@ -195,7 +207,7 @@ TEST_F(BlogHomePage, TheButtonsAndRowsOpenTheirScreens)
                           "GET /blog.svc/ajunho/board/" + ToUtf8(post->GetPostNo().Str()), 0),
                       0U);
             // A recent post opens as one of a list, with its number.
-            const SBlogPostOpening& handed = post->GetOpening();
+            const SBlogPostOpening& handed = std::get<SBlogPostOpening>(post->GetOpening());
             EXPECT_EQ(handed.kind, EBlogPostKind::Post);
             EXPECT_EQ(handed.postNo, post->GetPostNo());
             EXPECT_EQ(handed.blogId, CString(u"ajunho"));
@@ -339,7 +351,7 @@ TEST_F(BlogHomePage, ShownAgainItLoadsTheBlogTheScreenGoingBackNames)
     CResultArg<SBlogHomeOpening> back;
     for (const SReturn& item : returns) {
         SCOPED_TRACE(item.kind);
-        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        ASSERT_TRUE(OpenPhotosOver());
         // A kind the home does not take stands for a number from outside the program.
         back.m_result = {.kind = static_cast<EBlogHomeKind>(item.kind),
                          .ownerId = item.ownerId != nullptr ? CString(item.ownerId) : CString()};
@@ -367,7 +379,7 @@ TEST_F(BlogHomePage, ShownAgainWithItsOpeningItLoadsThatBlog)
     CResultArg<SBlogHomeOpening> back;
     for (const SBlogHomeOpening& item : returns) {
         SCOPED_TRACE(ToUtf8(item.ownerId.Str()));
-        ASSERT_TRUE(OpenAndSettle(new CResultReceiverPage, nullptr));
+        ASSERT_TRUE(OpenPhotosOver());
         back.m_result = item;
         Manager().GoBack(0, &back);
         ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));

@@ -66,11 +66,15 @@ protected:
         LogInAs(member);
         m_opener = new CResultReceiverPage;
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
-        Manager().OpenScreen(new CBlogPostScreen({.kind = kind,
-                                                  .blogId = blogId,
-                                                  .postNo = postNo,
-                                                  .ownerName = u"주인",
-                                                  .ownerHomeId = u"owner-home"}),
+        const SBlogPostOpening post{.kind = kind,
+                                    .blogId = blogId,
+                                    .postNo = postNo,
+                                    .ownerName = u"주인",
+                                    .ownerHomeId = u"owner-home"};
+        // A comment notice's post is opened as the news opens it.
+        Manager().OpenScreen(kind == EBlogPostKind::FromComment
+                                 ? new CBlogPostScreen(SBlogCommentNoticeOpening{.post = post})
+                                 : new CBlogPostScreen(post),
                              nullptr);
         EXPECT_TRUE(Settle());
         return Post();

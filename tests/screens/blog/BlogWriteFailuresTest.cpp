@@ -42,7 +42,7 @@ TEST_F(BlogWriteFailures, AFailedOpeningLeavesTheMemberWhereTheyWere)
                 continue;
             }
             ExpectFailure(row, [this] {
-                Manager().OpenScreen(NewScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr);
+                Manager().OpenScreen(NewUnawaitedScreen(SBlogWriteOpening{.ownerId = u"asora"}), nullptr);
                 Pump();
             });
             EXPECT_EQ(TopPage(), m_opener);

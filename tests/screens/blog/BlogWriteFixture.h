@@ -49,8 +49,8 @@ protected:
         m_opener->Keep<SBlogPostWritten>();
         EXPECT_TRUE(OpenAndSettle(m_opener, nullptr));
         m_callsBefore = WriteCalls().size();
-        EXPECT_TRUE(
-            OpenAndSettle(NewScreen(SBlogWriteOpening{.ownerId = blogId, .menuNo = menuNo}), nullptr));
+        EXPECT_TRUE(OpenAndSettle(NewUnawaitedScreen(SBlogWriteOpening{.ownerId = blogId, .menuNo = menuNo}),
+                                  nullptr));
         return Form();
     }
     CBlogWriteScreen* Form() { return dynamic_cast<CBlogWriteScreen*>(TopPage()); }

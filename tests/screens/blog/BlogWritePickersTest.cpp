@@ -95,7 +95,8 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
     OpenReceiver();
     m_opener->Keep<SBlogMenuPickerResult>();
     ASSERT_TRUE(OpenAndSettle(
-        NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .currentMenuName = u"여행"}), nullptr));
+        NewUnawaitedScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .currentMenuName = u"여행"}),
+        nullptr));
     auto* picker = dynamic_cast<CBlogMenuPickerScreen*>(TopPage());
     ASSERT_NE(picker, nullptr);
     // The guestbook (2) and the hidden profile menu (1) get no row: row 1 is the fourth menu.
@@ -129,7 +130,7 @@ TEST_F(BlogWritePickers, TheMenuPickerListsTheBoardMenusAndHandsTheTouchedOneBac
     EXPECT_EQ(result->menu->lmenu_seq, 4);
     EXPECT_EQ(result->menu->menu_nm, CString(u"여행"));
 
-    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewUnawaitedScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
     EXPECT_EQ(Rows(), (Lines{"일상 -", "여행 -"}));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
@@ -143,7 +144,7 @@ TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuOrWhatItsBackButton
 {
     OpenReceiver();
     m_opener->Keep<SBlogMenuPickerResult>();
-    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewUnawaitedScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr));
     TapRow(0);
     ASSERT_EQ(TopPage(), m_opener);
     const auto* picked = m_opener->GetKept<SBlogMenuPickerResult>();
@@ -172,8 +173,8 @@ TEST_F(BlogWritePickers, TheMenuPickerHandsBackTheTouchedMenuOrWhatItsBackButton
                 std::string("kind=replace&count=1&path=blog.svc/asora/board/lmenu/list&element=list&text=") +
                 item.onlyMenu);
         }
-        ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .back = item.back}),
-                                  nullptr));
+        ASSERT_TRUE(OpenAndSettle(
+            NewUnawaitedScreen(SBlogMenuPickerOpening{.ownerId = u"asora", .back = item.back}), nullptr));
         EXPECT_EQ(Rows().size(), item.onlyMenu != nullptr ? 1U : 2U);
         TapBack();
         ASSERT_EQ(TopPage(), m_opener);
@@ -196,7 +197,9 @@ TEST_F(BlogWritePickers, TheFolderPickerListsTheFoldersWithTheirScopes)
     OpenReceiver();
     m_opener->Keep<SBlogFolderPickerResult>();
     ASSERT_TRUE(
-        OpenAndSettle(new CBlogFolderPickerScreen(Menu(1, u"일상"), u"asora", u"나만 보기"), nullptr));
+        OpenAndSettle(new CBlogFolderPickerScreen(
+                          {.menu = Menu(1, u"일상"), .ownerId = u"asora", .currentFolderName = u"나만 보기"}),
+                      nullptr));
     EXPECT_EQ(Rows(), (Lines{"주말 산책 (전체공개) -", "나만 보기 (비공개) (current)",
                              "이음과 함께 (이음공개) -", "예전 폴더 (없음) -"}));
     // The menu's own row, not touchable, above the list.
@@ -232,7 +235,9 @@ TEST_F(BlogWritePickers, TheFolderPickerListsTheFoldersWithTheirScopes)
     EXPECT_EQ(result->folder->smenu_seq, 15);
     EXPECT_EQ(result->folder->menu_nm, CString(u"이음과 함께"));
 
-    ASSERT_TRUE(OpenAndSettle(new CBlogFolderPickerScreen(Menu(4, u"여행"), u"asora", u""), nullptr));
+    ASSERT_TRUE(OpenAndSettle(new CBlogFolderPickerScreen(
+                                  {.menu = Menu(4, u"여행"), .ownerId = u"asora", .currentFolderName = u""}),
+                              nullptr));
     EXPECT_EQ(Rows(), (Lines{"바다 여행 (전체공개) -"}));
     TapBack();
     ASSERT_EQ(TopPage(), m_opener);
@@ -246,7 +251,7 @@ TEST_F(BlogWritePickers, AFailedMenuListLeavesTheMemberWhereTheyWere)
     for (const SFailureRow& row : WithPath(kWriteListFailures, "blog.svc/asora/board/lmenu/list")) {
         SCOPED_TRACE(row.name);
         ExpectFailure(row, [this] {
-            Manager().OpenScreen(NewScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr);
+            Manager().OpenScreen(NewUnawaitedScreen(SBlogMenuPickerOpening{.ownerId = u"asora"}), nullptr);
             Pump();
         });
         EXPECT_EQ(TopPage(), m_opener);
@@ -262,7 +267,10 @@ TEST_F(BlogWritePickers, AFailedFolderListLeavesThePickerWithoutRows)
         SCOPED_TRACE(row.name);
         row.screenAfter = u"CBlogFolderPickerScreen";
         ExpectFailure(row, [this] {
-            Manager().OpenScreen(new CBlogFolderPickerScreen(Menu(1, u"일상"), u"asora", u""), nullptr);
+            Manager().OpenScreen(
+                new CBlogFolderPickerScreen(
+                    {.menu = Menu(1, u"일상"), .ownerId = u"asora", .currentFolderName = u""}),
+                nullptr);
             Pump();
         });
         ASSERT_NE(dynamic_cast<CBlogFolderPickerScreen*>(TopPage()), nullptr);

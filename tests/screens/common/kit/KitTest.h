@@ -7,6 +7,7 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenFactory.h"
 #include "screens/common/ScreenResults.h"
+#include "screens/common/TypedScreen.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
 #include "ui/MessageBox.h"
@@ -30,18 +31,22 @@ struct SMadeScreen
     int number = 0;      // the first number argument, if the factory has one
 };
 
-// A screen that hands what it is given to its results, as the program's screens do after their
-// opening.
-class CReceivingPage : public CLoggedPage
+// A typed screen over a logged page, as the program's screens are: its opening and every time it
+// is shown again without a result taken log "name.args -" and complete the change; a function that
+// takes a result completes it itself (Took), as a screen's function does.
+struct SReceiverOpening
+{};
+class CReceivingPage : public CTypedScreen<CLoggedPage, SReceiverOpening>
 {
 public:
-    CReceivingPage(const char* name, std::vector<std::string>& log) : CLoggedPage(name, log) {}
-    void OnArgs(CNavArg* argument) override
-    {
-        m_results.Deliver(argument);
-        CLoggedPage::OnArgs(argument);
-    }
-    CScreenResults m_results;
+    CReceivingPage(const char* name, std::vector<std::string>& log)
+        : CTypedScreen(SReceiverOpening{}, name, log)
+    {}
+    using CChildResults::m_results;
+
+protected:
+    void OnOpening(const SReceiverOpening& /*opening*/) override { CLoggedPage::OnArgs(nullptr); }
+    void OnShownAgain() override { CLoggedPage::OnArgs(nullptr); }
 };
 
 class CKitTest : public CDeviceTest

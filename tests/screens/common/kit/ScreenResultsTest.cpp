@@ -1,9 +1,11 @@
 // The kit's typed results: a screen opens a child by its opening, which names the results the child
 // hands back, and names the function each goes to (or takes one as the child left without a
-// choice); the next argument the screen is given ends the wait, whatever it is. Standing functions
-// take the results a screen can be shown again with, by type. A result is a plain struct that
-// reaches the screen in the kit's holder (CResultArg); one no function takes is written on the
-// debug output and dropped, and the screen is shown again as left without a result.
+// choice). The wait lasts for as long as the child may hand something back: until the screen is
+// shown again, so that a child kept on top after its answer was refused reaches the function again
+// with its next answer. A receiver's functions take, by type, what children hand to the screen
+// registered under its id. A result is a plain struct that reaches the screen in the kit's holder
+// (CResultArg); one no function takes is written on the debug output and dropped, and the screen is
+// shown again as left without a result.
 #include "screens/common/kit/KitTest.h"
 
 #include "screens/common/ScreenResults.h"
@@ -52,6 +54,13 @@ struct SRefusedOpening
 {
     using TResults = SResultList<STextResult>;
 };
+// A receiver of numbers, registered under its id.
+struct SNumberReceiver
+{
+    static constexpr int kId = 7;
+
+    using TResults = SResultList<SNumberResult>;
+};
 
 // A result as the navigation manager carries it.
 template <class TResult>
@@ -91,6 +100,12 @@ protected:
         Manager().GoBack(0, argument);
         m_driver.PumpUntilIdle();
     }
+    // A function took the text: the change back to the receiver completes, as a screen's does.
+    void Took(const std::string& text)
+    {
+        m_texts.push_back(text);
+        Manager().CompleteTransition();
+    }
     // The child goes back with a result taken as leaving without a choice: the receiver is on top,
     // shown again once as given nothing, and waits no more.
     void ExpectLeftWithoutChoice(CReceivingPage* receiver)
@@ -107,8 +122,8 @@ protected:
     }
     void OpenChildForText(CReceivingPage* receiver)
     {
-        ASSERT_EQ(receiver->m_results.OpenForResult(
-                      STextOpening{}, [this](const STextResult& result) { m_texts.push_back(result.text); }),
+        ASSERT_EQ(receiver->m_results.OpenForResult(STextOpening{},
+                                                    [this](const STextResult& result) { Took(result.text); }),
                   1);
         m_driver.PumpUntilIdle();
         ASSERT_NE(TopPage(), receiver) << "the child is open";
@@ -117,7 +132,7 @@ protected:
     std::vector<std::string> m_texts;
 };
 
-TEST_F(ScreenResults, TheChildsResultReachesTheAwaitingFunctionOnce)
+TEST_F(ScreenResults, TheChildsResultReachesTheAwaitingFunctionUntilTheScreenIsShownAgain)
 {
     CReceivingPage* receiver = OpenReceiver();
     OpenChildForText(receiver);
@@ -126,11 +141,44 @@ TEST_F(ScreenResults, TheChildsResultReachesTheAwaitingFunctionOnce)
     GoBackWith(&typed);
     ASSERT_EQ(TopPage(), receiver);
     EXPECT_EQ(m_texts, std::vector<std::string>{"안녕"});
-    EXPECT_FALSE(receiver->m_results.IsWaiting());
+    EXPECT_FALSE(receiver->m_results.IsWaiting()) << "shown again, the wait is over";
 
-    // The wait is over: the same type given again goes to no one.
+    // The same type given again goes to no one.
     EXPECT_FALSE(Hand(receiver, &typed));
     EXPECT_EQ(m_texts.size(), 1U);
+}
+
+// The function refuses what the child handed back (the service refused the text): the change back
+// is cancelled and the child stays on top. What it hands back next reaches the function again,
+// every time, until the screen is shown again.
+TEST_F(ScreenResults, AChildKeptOnTopAfterARefusalReachesTheFunctionAgain)
+{
+    CReceivingPage* receiver = OpenReceiver();
+    int refusals = 2;
+    ASSERT_EQ(receiver->m_results.OpenForResult(STextOpening{},
+                                                [this, &refusals](const STextResult& result) {
+                                                    m_texts.push_back(result.text);
+                                                    if (refusals-- > 0) {
+                                                        Manager().CancelTransition();
+                                                    } else {
+                                                        Manager().CompleteTransition();
+                                                    }
+                                                }),
+              1);
+    m_driver.PumpUntilIdle();
+    CPage* child = TopPage();
+    ASSERT_NE(child, receiver);
+    CResultArg<STextResult> first = Hold(STextResult{"댓글"});
+    GoBackWith(&first);
+    ASSERT_EQ(TopPage(), child) << "refused: the child stays";
+    EXPECT_TRUE(receiver->m_results.IsWaiting());
+    GoBackWith(&first);
+    ASSERT_EQ(TopPage(), child) << "refused again";
+    CResultArg<STextResult> last = Hold(STextResult{"댓글!"});
+    GoBackWith(&last);
+    ASSERT_EQ(TopPage(), receiver);
+    EXPECT_EQ(m_texts, (std::vector<std::string>{"댓글", "댓글", "댓글!"}));
+    EXPECT_FALSE(receiver->m_results.IsWaiting());
 }
 
 TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
@@ -139,7 +187,7 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
     {
         const char* name;
         CNavArg* handedBack;
-        int standingNumbers; // what the standing function for numbers took
+        int receivedNumbers; // what the receiver's function for numbers took
     };
     CResultArg<SNumberResult> number = Hold(SNumberResult{7});
     const SCase cases[] = {
@@ -151,11 +199,14 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
         m_texts.clear();
         CReceivingPage* receiver = OpenReceiver();
         int numbers = 0;
-        receiver->m_results.OnReturn<SNumberResult>([&numbers](const SNumberResult&) { ++numbers; });
+        receiver->m_results.TakeAsReceiver<SNumberReceiver>([this, &numbers](const SNumberResult&) {
+            ++numbers;
+            Manager().CompleteTransition();
+        });
         OpenChildForText(receiver);
         GoBackWith(row.handedBack);
         ASSERT_EQ(TopPage(), receiver);
-        EXPECT_EQ(numbers, row.standingNumbers);
+        EXPECT_EQ(numbers, row.receivedNumbers);
         EXPECT_FALSE(receiver->m_results.IsWaiting());
         // A text result that comes later is no child's answer.
         CResultArg<STextResult> late = Hold(STextResult{"늦은 답"});
@@ -164,14 +215,21 @@ TEST_F(ScreenResults, WhatEndsTheWaitWithoutTheAwaitedResult)
     }
 }
 
-TEST_F(ScreenResults, StandingFunctionsTakeTheirTypeForAsLongAsTheScreenLives)
+// A receiver of numbers and texts.
+struct SWordAndNumberReceiver
+{
+    static constexpr int kId = 8;
+
+    using TResults = SResultList<SNumberResult, STextResult>;
+};
+
+TEST_F(ScreenResults, AReceiversFunctionsTakeTheirTypeForAsLongAsTheScreenLives)
 {
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> numbers;
     std::vector<std::string> texts;
-    receiver->m_results.OnReturn<SNumberResult>(
-        [&numbers](const SNumberResult& given) { numbers.push_back(given.number); });
-    receiver->m_results.OnReturn<STextResult>(
+    receiver->m_results.TakeAsReceiver<SWordAndNumberReceiver>(
+        [&numbers](const SNumberResult& given) { numbers.push_back(given.number); },
         [&texts](const STextResult& given) { texts.push_back(given.text); });
     CResultArg<SNumberResult> two = Hold(SNumberResult{2});
     CResultArg<SNumberResult> three = Hold(SNumberResult{3});
@@ -184,14 +242,19 @@ TEST_F(ScreenResults, StandingFunctionsTakeTheirTypeForAsLongAsTheScreenLives)
     EXPECT_EQ(texts, std::vector<std::string>{"사진"});
 }
 
+// The function opens the next child while it takes the first one's result: the change back to the
+// screen completes, and the wait that the function armed is the next child's.
 TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
 {
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> steps;
-    receiver->m_results.OpenForResult(SNumberOpening{}, [receiver, &steps](const SNumberResult& first) {
+    receiver->m_results.OpenForResult(SNumberOpening{}, [this, receiver, &steps](const SNumberResult& first) {
         steps.push_back(first.number);
-        receiver->m_results.OpenForResult(
-            SNumberOpening{}, [&steps](const SNumberResult& second) { steps.push_back(second.number); });
+        receiver->m_results.OpenForResult(SNumberOpening{}, [this, &steps](const SNumberResult& second) {
+            steps.push_back(second.number);
+            Manager().CompleteTransition();
+        });
+        Manager().CompleteTransition();
     });
     m_driver.PumpUntilIdle();
     CResultArg<SNumberResult> one = Hold(SNumberResult{1});
@@ -202,13 +265,14 @@ TEST_F(ScreenResults, TheAwaitingFunctionMayWaitForTheNextChild)
     GoBackWith(&two);
     ASSERT_EQ(TopPage(), receiver);
     EXPECT_EQ(steps, (std::vector<int>{1, 2}));
+    EXPECT_FALSE(receiver->m_results.IsWaiting());
 }
 
 TEST_F(ScreenResults, ARefusedChildIsAwaitedByNoOne)
 {
     CReceivingPage* receiver = OpenReceiver();
-    EXPECT_EQ(receiver->m_results.OpenForResult(
-                  SRefusedOpening{}, [this](const STextResult& result) { m_texts.push_back(result.text); }),
+    EXPECT_EQ(receiver->m_results.OpenForResult(SRefusedOpening{},
+                                                [this](const STextResult& result) { Took(result.text); }),
               0);
     EXPECT_FALSE(receiver->m_results.IsWaiting());
     m_driver.PumpUntilIdle();
@@ -221,7 +285,7 @@ TEST_F(ScreenResults, AResultIsTakenOnlyInAHolderOfItsType)
 {
     CReceivingPage* receiver = OpenReceiver();
     std::vector<int> numbers;
-    receiver->m_results.OnReturn<SNumberResult>(
+    receiver->m_results.TakeAsReceiver<SNumberReceiver>(
         [&numbers](const SNumberResult& given) { numbers.push_back(given.number); });
     CNavArg shellArgument;
     shellArgument.m_kind = 5;
@@ -241,8 +305,7 @@ TEST_F(ScreenResults, AResultTakenAsLeftWithoutAChoiceShowsTheOpenerAsGivenNothi
     CReceivingPage* receiver = OpenReceiver();
     auto open = [this, receiver] {
         ASSERT_EQ(receiver->m_results.OpenForResult(
-                      STextOrLeftOpening{},
-                      [this](const STextResult& result) { m_texts.push_back(result.text); },
+                      STextOrLeftOpening{}, [this](const STextResult& result) { Took(result.text); },
                       LeftWithoutChoice<SLeftResult>()),
                   1);
         m_driver.PumpUntilIdle();
@@ -258,38 +321,48 @@ TEST_F(ScreenResults, AResultTakenAsLeftWithoutAChoiceShowsTheOpenerAsGivenNothi
     EXPECT_EQ(m_texts, std::vector<std::string>{"폴더"});
 }
 
-// A screen waits for a child it opened itself, or again for one still open, by the child's opening:
-// the wait takes what the opening names as OpenForResult's would, and ends with the next argument.
-TEST_F(ScreenResults, AWaitForAChildAlreadyOpenTakesItsResultsAsOpeningForThemDoes)
+// The form on top gives its place to the next screen, whose results the screen then takes (a text
+// taken gives way to the list it was written to).
+TEST_F(ScreenResults, AChildInTheFormsPlaceIsAwaitedAsOpeningForItIs)
 {
     CReceivingPage* receiver = OpenReceiver();
-    auto openAndAwait = [this, receiver] {
-        Manager().OpenScreen(new CLoggedPage("child", m_log), nullptr);
-        m_driver.PumpUntilIdle();
-        ASSERT_NE(TopPage(), receiver);
-        receiver->m_results.AwaitResultsOf<STextOrLeftOpening>(
-            [this, receiver](const STextResult& result) {
-                m_texts.push_back(result.text);
-                // Asked again: the child's next answer is awaited the same way.
-                receiver->m_results.AwaitResultsOf<STextOpening>(
-                    [this](const STextResult& again) { m_texts.push_back("again: " + again.text); });
-            },
-            LeftWithoutChoice<SLeftResult>());
-        EXPECT_TRUE(receiver->m_results.IsWaiting());
-    };
-
-    openAndAwait();
-    ExpectLeftWithoutChoice(receiver);
-
-    openAndAwait();
-    CResultArg<STextResult> first = Hold(STextResult{"첫 답"});
-    EXPECT_TRUE(Hand(receiver, &first));
-    EXPECT_TRUE(receiver->m_results.IsWaiting()) << "waiting again for the child still open";
-    CResultArg<STextResult> second = Hold(STextResult{"둘째 답"});
-    GoBackWith(&second);
+    OpenChildForText(receiver);
+    CPage* form = TopPage();
+    std::vector<int> numbers;
+    ASSERT_EQ(receiver->m_results.ReplaceChildForResult(SNumberOpening{},
+                                                        [this, &numbers](const SNumberResult& given) {
+                                                            numbers.push_back(given.number);
+                                                            Manager().CompleteTransition();
+                                                        }),
+              1);
+    m_driver.PumpUntilIdle();
+    ASSERT_NE(TopPage(), receiver);
+    ASSERT_NE(TopPage(), form) << "the form gave its place";
+    CResultArg<SNumberResult> four = Hold(SNumberResult{4});
+    GoBackWith(&four);
     ASSERT_EQ(TopPage(), receiver);
-    EXPECT_EQ(m_texts, (std::vector<std::string>{"첫 답", "again: 둘째 답"}));
-    EXPECT_FALSE(receiver->m_results.IsWaiting());
+    EXPECT_EQ(numbers, std::vector<int>{4});
+    EXPECT_TRUE(m_texts.empty());
+}
+
+// A result the child hands past this screen is named as such; should it come here all the same,
+// no function takes it.
+TEST_F(ScreenResults, AResultHandedPastTheScreenIsNoneOfItsFunctions)
+{
+    std::u16string debugOutput;
+    platform::SetDebugOutputHook([&debugOutput](std::u16string_view text) { debugOutput += text; });
+    CReceivingPage* receiver = OpenReceiver();
+    ASSERT_EQ(receiver->m_results.OpenForResult(
+                  STextOrLeftOpening{}, [this](const STextResult& result) { Took(result.text); },
+                  HandedPast<SLeftResult>()),
+              1);
+    m_driver.PumpUntilIdle();
+    CResultArg<SLeftResult> left = Hold(SLeftResult{});
+    GoBackWith(&left);
+    platform::SetDebugOutputHook(nullptr);
+    EXPECT_EQ(TopPage(), receiver);
+    EXPECT_TRUE(m_texts.empty());
+    EXPECT_NE(debugOutput.find(u"result not taken: "), std::u16string::npos);
 }
 
 // A result no function takes ends its change all the same: the screen is shown again as given
@@ -299,7 +372,7 @@ TEST_F(ScreenResults, AResultNoFunctionTakesIsWrittenOutAndTheOpenerShownAgain)
     std::u16string debugOutput;
     platform::SetDebugOutputHook([&debugOutput](std::u16string_view text) { debugOutput += text; });
     CReceivingPage* receiver = OpenReceiver();
-    receiver->m_results.OnReturn<SNumberResult>([](const SNumberResult&) {});
+    receiver->m_results.TakeAsReceiver<SNumberReceiver>([](const SNumberResult&) {});
     auto* child = new CLoggedPage("child", m_log);
     Manager().OpenScreen(child, nullptr);
     m_driver.PumpUntilIdle();

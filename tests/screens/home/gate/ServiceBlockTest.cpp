@@ -132,7 +132,7 @@ TEST_P(BlockedMember, AnswersTheCaptchaAndIsReleasedWhenTheServiceSaysSo)
     ReadCaptcha(code, digits);
 
     // The next call of the service (the key check of a start) meets the block.
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString()}), nullptr);
     ASSERT_TRUE(WaitForScreen(u"CServiceBlockedScreen"));
     auto* blocked = Top<CServiceBlockedScreen>();
     EXPECT_EQ(blocked->GetBlockCode(), CString(platform::utf8::ToWideLossy(code)));
@@ -224,7 +224,7 @@ TEST_P(BlockedMember, AnswersTheCaptchaAndIsReleasedWhenTheServiceSaysSo)
     EXPECT_EQ(Manager().GetHistoryCount(), historyBefore - 3);
 
     // The service answers her again.
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString()}), nullptr);
     ASSERT_TRUE(WaitForLaunchContinue(2));
     const std::vector<std::string> calls = ReceivedCalls();
     ASSERT_GE(calls.size(), 2u);

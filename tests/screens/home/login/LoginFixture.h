@@ -28,7 +28,8 @@ protected:
     // A start screen as the program's launch opens it; the login form is then on top.
     void Launch(int autoLogin = 1)
     {
-        Manager().OpenScreenClearHistory(new CStartScreen(autoLogin, CString()), nullptr);
+        Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = autoLogin, .commandLine = CString()}),
+                                         nullptr);
         ASSERT_TRUE(WaitForRequests());
     }
 

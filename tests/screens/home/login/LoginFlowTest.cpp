@@ -406,7 +406,7 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     ASSERT_TRUE(WaitForLaunchContinue());
     // The next start: the stored key is checked, no form is shown, and the mobile-auth screen
     // goes on through the version check.
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString()}), nullptr);
     ASSERT_TRUE(WaitForLaunchContinue(2));
     const std::vector<std::string> calls = ReceivedCalls();
     ASSERT_GE(calls.size(), 2u);
@@ -414,7 +414,7 @@ TEST_F(LoginFlow, WithAStoredKeyAndAutomaticLoginTheStartScreenChecksItAndShowsN
     EXPECT_EQ(calls.back(), "POST /update.svc/lastversion");
     // Once the mobile-auth screen is done for this start, the news come straight after the check.
     CStartScreen::SetMobileAuthPending(false);
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString()}), nullptr);
     CStartScreen::SetMobileAuthPending(false);
     ASSERT_TRUE(WaitForRequests());
     auto* news = dynamic_cast<CNotificationScreen*>(TopPage());
@@ -444,8 +444,10 @@ TEST_P(StartCheckFaults, EndInTheNoticeAndAFreshForm)
 {
     // A key the service knows.
     LogInAs(kMinji);
-    ExpectFailure(GetParam(),
-                  [this] { Manager().OpenScreenClearHistory(new CStartScreen(1, CString()), nullptr); });
+    ExpectFailure(GetParam(), [this] {
+        Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString()}),
+                                         nullptr);
+    });
     if (GetParam().text != nullptr) {
         CLoginScreen* form = LoginForm();
         ASSERT_NE(form, nullptr);

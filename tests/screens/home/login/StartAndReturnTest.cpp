@@ -8,9 +8,11 @@
 #include "screens/blog/BlogHomeScreen.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ResultArg.h"
+#include "screens/home/login/DataChargePopup.h"
 #include "screens/home/login/ImportTabBar.h"
 #include "screens/home/login/LoginResult.h"
 #include "screens/home/login/UpdateResult.h"
+#include "screens/home/login/UpdateScreen.h"
 #include "screens/home/news/NotificationScreen.h"
 #include "screens/home/page/HomeScreen.h"
 #include "shell/Application.h"
@@ -97,7 +99,8 @@ CString StartAndReturn::s_routedArgument;
 TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
 {
     s_parses = true;
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|V|12|a;보낸이|12345678")), nullptr);
+    Manager().OpenScreenClearHistory(
+        new CStartScreen({.autoLogin = 1, .commandLine = CString(u"HY|V|12|a;보낸이|12345678")}), nullptr);
     Pump();
     EXPECT_EQ(s_confirmations, 1);
     EXPECT_TRUE(Manager().IsIdle());
@@ -114,12 +117,13 @@ TEST_F(StartAndReturn, ANotificationLineGoesToTheLauncherAndTheNewsBecomeHome)
 TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseLeavesTheShownScreen)
 {
     s_parses = true;
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|V|12|a;보낸이|12345678")), nullptr);
+    Manager().OpenScreenClearHistory(
+        new CStartScreen({.autoLogin = 1, .commandLine = CString(u"HY|V|12|a;보낸이|12345678")}), nullptr);
     Pump();
     CPage* shown = TopPage();
     ASSERT_NE(shown, nullptr);
     s_parses = false;
-    Manager().OpenScreen(new CStartScreen(1, CString(u"HY|broken")), nullptr);
+    Manager().OpenScreen(new CStartScreen({.autoLogin = 1, .commandLine = CString(u"HY|broken")}), nullptr);
     Pump();
     EXPECT_EQ(s_confirmations, 1);
     EXPECT_TRUE(Manager().IsIdle());
@@ -131,7 +135,8 @@ TEST_F(StartAndReturn, ANotificationLineThatDoesNotParseLeavesTheShownScreen)
 TEST_F(StartAndReturn, AFirstStartWithALineThatDoesNotParseShowsTheLoginForm)
 {
     s_parses = false;
-    Manager().OpenScreenClearHistory(new CStartScreen(1, CString(u"HY|broken")), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 1, .commandLine = CString(u"HY|broken")}),
+                                     nullptr);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(s_confirmations, 0);
     EXPECT_TRUE(Manager().IsIdle());
@@ -143,7 +148,8 @@ TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHom
 {
     LogInWithForm(kJunho);
     EXPECT_EQ(Setting(u"TidBlogMe"), CString(u"ajunho"));
-    Manager().OpenScreen(new CStartScreen(0, CString(u"~~OVLINK01seoyeon;x")), nullptr);
+    Manager().OpenScreen(new CStartScreen({.autoLogin = 0, .commandLine = CString(u"~~OVLINK01seoyeon;x")}),
+                         nullptr);
     ASSERT_TRUE(WaitForRequests());
     EXPECT_EQ(s_routedCode, CString(u"01"));
     EXPECT_EQ(s_routedArgument, CString(u"seoyeon;x"));
@@ -164,7 +170,8 @@ TEST_F(StartAndReturn, ADeepLinkWhileLoggedInIsCheckedAndRoutedWithItsMembersHom
 TEST_F(StartAndReturn, ADeepLinksHomeFactoryBuildsTheLinkedMembersHomePage)
 {
     LogInWithForm(kMinji);
-    Manager().OpenScreen(new CStartScreen(0, CString(u"~~OVLINK01seoyeon;x")), nullptr);
+    Manager().OpenScreen(new CStartScreen({.autoLogin = 0, .commandLine = CString(u"~~OVLINK01seoyeon;x")}),
+                         nullptr);
     ASSERT_TRUE(WaitForRequests());
     const std::function<void()> openings[] = {
         [this] { Manager().GoBack(Manager().GetHistoryCount(), nullptr); },
@@ -190,7 +197,7 @@ TEST_F(StartAndReturn, ALogoutOpensAFreshStartScreenAndTheFormWithTheSavedId)
 {
     LogInWithForm(kJunho);
     CSettingsStore::GetInstance()->SetLoggedIn(0);
-    Manager().OpenScreenClearHistory(new CStartScreen(0, CString()), nullptr);
+    Manager().OpenScreenClearHistory(new CStartScreen({.autoLogin = 0, .commandLine = CString()}), nullptr);
     ASSERT_TRUE(WaitForRequests());
     CLoginScreen* form = LoginForm();
     ASSERT_NE(form, nullptr);
@@ -221,16 +228,28 @@ TEST_F(StartAndReturn, TheImportTabsHandBackATypedCodeAndAForeignArgumentIsIgnor
     ASSERT_EQ(TopPage(), receiver);
     EXPECT_EQ(receiver->m_left, ELoginLeft::Back);
 
-    // A foreign argument with an update kind is not read as the update's result.
-    auto* again = new CLoginScreen({.launchMode = 111, .backButtonShown = true});
+    // A foreign argument with an update kind is not read as the update's result: the form is
+    // opened with its opening alone.
+    auto* again = new CLoginScreen({.launchMode = 106, .backButtonShown = true});
     CForeignArg foreign;
     foreign.m_kind = 106;
     Manager().OpenScreen(again, &foreign);
     Pump();
     ASSERT_EQ(TopPage(), again);
     EXPECT_EQ(again->GetSkipUpdate(), 0);
-    CResultArg<SUpgradeDeclined> declined;
-    again->OnArgs(&declined);
+    // The update check the form opens hands back the member's declining the upgrade it offers.
+    ASSERT_FALSE(AskAdmin("POST", "version", "appid=W61PC10&version=9.9").empty());
+    FillForm(kMinji.login, kMinji.password);
+    Submit();
+    const auto update = [this] { return dynamic_cast<CUpdateScreen*>(TopPage()); };
+    ASSERT_TRUE(WaitFor([this, &update] {
+        if (dynamic_cast<CDataChargePopup*>(TopPage()) != nullptr) {
+            ConfirmBox(); // the data-charge notice
+        }
+        return update() != nullptr && update()->IsPromptShown() && Manager().IsIdle();
+    }));
+    Tap(FindByText(u"취소"));
+    ASSERT_TRUE(WaitFor([this, again] { return TopPage() == again && Manager().IsIdle(); }));
     EXPECT_EQ(again->GetSkipUpdate(), 1);
 }
 

@@ -63,7 +63,7 @@ protected:
     // The about screen of this program over a shown start.
     void OpenAbout()
     {
-        Manager().OpenScreen(new CAboutScreen(CString(u"W61MO10")), nullptr);
+        Manager().OpenScreen(new CAboutScreen({.appId = CString(u"W61MO10")}), nullptr);
         ASSERT_TRUE(WaitFor([this] { return About() != nullptr && Manager().IsIdle(); }));
     }
     // A screen with nothing to wait for, as the screens that open the update screen are.
@@ -354,7 +354,8 @@ TEST_F(UpdateDownload, AFailedCheckWithLoginDataLeavesTheStartWhereItIs)
     AddFault("kind=cut&path=update.svc/");
     CLoginData login;
     login.Id = u"minji@orivo.test";
-    Manager().OpenScreen(new CUpdateScreen(LAUNCH_START_UP, nullptr, login), nullptr);
+    Manager().OpenScreen(
+        new CUpdateScreen(SUpdateBeforeLoginOpening{.launchMode = LAUNCH_START_UP, .login = login}), nullptr);
     ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
     ConfirmBox();
     ASSERT_TRUE(WaitForRequests());

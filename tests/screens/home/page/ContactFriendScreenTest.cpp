@@ -31,7 +31,6 @@
 #include "support/Printers.h"
 
 #include "screens/common/KitOpenings.h"
-#include "screens/common/ResultArg.h"
 #include "screens/home/friends/ContactFixture.h"
 
 #include <gtest/gtest.h>
@@ -132,7 +131,6 @@ public:
     CPage* ScreenBelowTop() { return Manager().GetHistoryAt(Manager().GetHistoryCount() - 1); }
 
     std::shared_ptr<const CHomeMainResult> m_homeData; // what the opener hands over
-    CResultArg<SContactFriendOpening> m_shownAgain;    // the opening the screen is shown again with
 };
 
 struct SPageCase
@@ -464,34 +462,26 @@ TEST_F(ContactFriendScreen, ABlockNoticeOpensTheBlockedScreenOverTheCompletedOpe
     }
 }
 
-// One screen, shown for jiwoo and then handed hyunwoo: the page shows hyunwoo alone, and his
-// private number reaches no program.
-TEST_F(ContactFriendScreen, AScreenShownForAnotherOwnerKeepsNothingOfTheOneBefore)
+// Back from the save-to-contacts screen the page loads its owner again, each time: the owner's
+// page, then the owner's home for the contacts.
+TEST_F(ContactFriendScreen, ShownAgainItLoadsItsOwnerAgain)
 {
     CContactFriendScreen* screen = OpenFor(u"jiwoo");
     ASSERT_NE(screen, nullptr);
-    Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
-    Settle();
-    ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
-    m_shownAgain.m_result = {.kind = EContactFriendKind::FromGuestbook, .ownerId = u"hyunwoo"};
-    Manager().GoBack(0, &m_shownAgain);
-    Settle();
-    ASSERT_EQ(TopPage(), screen);
-    EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");
-    EXPECT_EQ(ToUtf8(GetControlText(FindById(CContactFriendScreen::kNameLabelId, screen))), "최현우");
-    Tap(Row(screen, CContactFriendScreen::kCallButtonId));
-    Tap(Row(screen, CContactFriendScreen::kMessageButtonId));
-    EXPECT_TRUE(m_driver.GetLaunches().empty());
-
-    // An argument of another kind keeps the owner and loads again.
-    Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
-    Settle();
-    m_shownAgain.m_result = {.kind = static_cast<EContactFriendKind>(13), .ownerId = u"jiwoo"};
-    Manager().GoBack(0, &m_shownAgain);
-    Settle();
-    ASSERT_EQ(TopPage(), screen);
-    EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "hyunwoo");
-    EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/hyunwoo/main");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Tap(Row(screen, CContactFriendScreen::kSaveButtonId));
+        Settle();
+        ASSERT_NE(dynamic_cast<CSaveContactScreen*>(TopPage()), nullptr);
+        const std::size_t calls = ServiceCalls().size();
+        Manager().GoBack(0, nullptr);
+        Settle();
+        ASSERT_EQ(TopPage(), screen);
+        EXPECT_EQ(ToUtf8(screen->GetOwnerId().Str()), "jiwoo");
+        EXPECT_EQ(ToUtf8(GetControlText(FindById(CContactFriendScreen::kNameLabelId, screen))), "정지우");
+        EXPECT_GT(ServiceCalls().size(), calls);
+        EXPECT_EQ(ServiceCalls().back(), "GET /hmyd.svc/jiwoo/main");
+    }
 }
 
 TEST_F(ContactFriendScreen, AnOpeningWithoutAnOwnerEndsWithoutACall)

@@ -61,7 +61,7 @@ TEST_F(TouchContent, ShowsThePictureReadOnlyAtThePageWidth)
     Screenshot("touch-content");
 
     // A screen above it going back with nothing: the same picture.
-    Open(new CStickerPicker);
+    Open(new CStickerPicker({}));
     TapTitleLeft();
     ASSERT_EQ(TopPage(), screen);
     EXPECT_EQ(screen->GetPicturePath(), m_picture.path);

@@ -295,7 +295,7 @@ TEST_F(InputScreens, TextInputFriendNameLayoutPutsAOneLineFieldInItsFrame)
 
 TEST_F(InputScreens, TitleBarDoesNothingWithoutACaller)
 {
-    auto* screen = new CTextInputScreen({.title = u"제목 입력"});
+    auto* screen = new CTextInputScreen({.handBack = EHandBack::Nothing, .title = u"제목 입력"});
     Open(screen);
     Type(u"a");
     Tap(kDoneButton);

@@ -41,7 +41,7 @@ POINT ScreenPointOf(CControl* button)
 TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
 {
     m_receiver->Keep<SStickerChosen>();
-    auto* picker = new CStickerPicker;
+    auto* picker = new CStickerPicker({});
     Open(picker);
     const std::vector<SControlRow> rows = DumpChildren(picker);
     ASSERT_EQ(rows.size(), 3u);
@@ -85,7 +85,7 @@ TEST_F(GridPickers, StickerPickerShowsEightyThreeStickersAndHandsBackTheNumber)
 TEST_F(GridPickers, StickerPickerCancelHandsBackNothing)
 {
     m_receiver->Keep<SStickerChosen>();
-    Open(new CStickerPicker);
+    Open(new CStickerPicker({}));
     const std::size_t before = Returns();
     TapTitleLeft();
     EXPECT_EQ(TopPage(), m_receiver);
@@ -97,7 +97,7 @@ TEST_F(GridPickers, StickerPickerCancelHandsBackNothing)
 TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 {
     m_receiver->Keep<SBackgroundChosen>();
-    auto* picker = new CBackgroundPicker;
+    auto* picker = new CBackgroundPicker({});
     Open(picker);
     EXPECT_EQ(GetControlText(FindById(CTitleBar::kTitleId, picker->GetTitleBar())), u"속지선택");
     EXPECT_NE(FindByText(u"속지를 터치하세요. 작성판에서 확인 가능합니다."), nullptr);
@@ -122,7 +122,7 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
     EXPECT_EQ(NumberAndType(HandedBack<SBackgroundChosen>()), std::make_pair(2, EBackgroundChoice::Page));
 
     // The photo button lies below the view: scrolled to the end first.
-    picker = new CBackgroundPicker;
+    picker = new CBackgroundPicker({});
     Open(picker);
     CScrollView* view = picker->GetScrollView();
     view->m_offset = view->GetLastPosition();
@@ -142,7 +142,7 @@ TEST_F(GridPickers, BackgroundPickerHandsBackTheBackgroundOrThePhotoWish)
 TEST_F(GridPickers, ADragScrollsTheBackgroundGridFromAnywhereOnIt)
 {
     m_receiver->Keep<SBackgroundChosen>();
-    auto* picker = new CBackgroundPicker;
+    auto* picker = new CBackgroundPicker({});
     Open(picker);
     CScrollView* view = picker->GetScrollView();
     CStickerGrid* grid = picker->GetGrid();
@@ -197,7 +197,7 @@ TEST_F(GridPickers, ADragScrollsTheBackgroundGridFromAnywhereOnIt)
 // The sticker grid is dragged from a sticker alike: the grid follows the pen, nothing is chosen.
 TEST_F(GridPickers, ADragFromAStickerScrollsTheStickerGrid)
 {
-    auto* picker = new CStickerPicker;
+    auto* picker = new CStickerPicker({});
     Open(picker);
     CScrollView* view = picker->GetScrollView();
     const std::size_t returns = Returns();
@@ -216,7 +216,7 @@ TEST_F(GridPickers, ADragFromAStickerScrollsTheStickerGrid)
 
 TEST_F(GridPickers, TitleTextChangesAtOnce)
 {
-    auto* picker = new CStickerPicker;
+    auto* picker = new CStickerPicker({});
     Open(picker);
     const RECT title{100, 17 + kStatusBarHeight, 380, 52 + kStatusBarHeight};
     const std::vector<COLORREF> before = m_driver.ReadScreen(title);
