@@ -30,6 +30,12 @@ inline constexpr LPCWSTR kSettingSnapNetworkPass = u"SnapAutoNetWorkPass";
 inline constexpr LPCWSTR kSettingContactNetworkPass = u"ContactAutoNetWorkPass";
 // The data-charge notice closed for good.
 inline constexpr LPCWSTR kSettingBillingPopupClosed = u"BillingPopupClose";
+// The data-charge notice stopped by the member, per use that asks it: the contacts, the import of
+// friends, the messenger, writing.
+inline constexpr LPCWSTR kSettingBillingContactsPass = u"BillingPiloContactPopupPass";
+inline constexpr LPCWSTR kSettingBillingImportPass = u"BillingIeumPopupPass";
+inline constexpr LPCWSTR kSettingBillingMessengerPass = u"BillingPiloOnPopupPass";
+inline constexpr LPCWSTR kSettingBillingWritePass = u"BillingWritePopupPass";
 // Whether each program of the family runs.
 inline constexpr LPCWSTR kSettingRunMobileOrivo = u"RunMobileOrivo";
 inline constexpr LPCWSTR kSettingRunPiloContact = u"RunPiloContact";

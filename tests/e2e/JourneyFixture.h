@@ -67,6 +67,23 @@ inline CString ReadDeviceSetting(const std::string& root, const WCHAR* key)
     return value;
 }
 
+// What the program wrote on the device's debug output under the root.
+inline std::string ReadDebugOutput(const std::string& root)
+{
+    std::ifstream file(root + "/.device/debug-output.log", std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// A result no screen took is written on the device's debug output
+// (screens/common/ScreenResults.h): a run fails on it.
+inline void ExpectEveryResultTaken(const std::string& root)
+{
+    const std::string output = ReadDebugOutput(root);
+    EXPECT_EQ(output.find("result not taken:"), std::string::npos) << output;
+}
+
 } // namespace journey
 
 class CJourneyFixture : public testing::Test
@@ -92,8 +109,10 @@ protected:
         std::filesystem::create_directories(ShotFolder());
     }
 
+    // Every run of the test, in Run or not, wrote its results' fates on the same debug output.
     void TearDown() override
     {
+        ExpectEveryResultTaken();
         m_server->Stop();
         platform::SetDeviceRoot(std::string());
     }
@@ -121,18 +140,9 @@ protected:
         const auto exitCode = run.Wait(std::chrono::seconds(180));
         ASSERT_TRUE(exitCode.has_value()) << run.ReadOutput();
         EXPECT_EQ(*exitCode, 0) << run.ReadOutput();
-        ExpectEveryResultTaken();
     }
 
-    // A result no screen took is written on the device's debug output
-    // (screens/common/ScreenResults.h): the journey fails on it.
-    void ExpectEveryResultTaken() const
-    {
-        std::ifstream file(m_root + "/.device/debug-output.log", std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        EXPECT_EQ(text.str().find("result not taken:"), std::string::npos) << text.str();
-    }
+    void ExpectEveryResultTaken() const { journey::ExpectEveryResultTaken(m_root); }
 
     CString ReadSetting(const WCHAR* key) { return journey::ReadDeviceSetting(m_root, key); }
 

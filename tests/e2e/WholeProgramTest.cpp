@@ -71,7 +71,11 @@ protected:
         std::filesystem::copy_file(ORIVO_RESOURCE_FILE, m_root + kProgramFolder + "/MobileOrivoIr");
     }
 
-    void TearDown() override { platform::SetDeviceRoot(std::string()); }
+    void TearDown() override
+    {
+        journey::ExpectEveryResultTaken(m_root);
+        platform::SetDeviceRoot(std::string());
+    }
 
     std::string WriteScript(const std::string& name, const std::string& text)
     {

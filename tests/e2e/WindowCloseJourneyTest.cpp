@@ -45,13 +45,7 @@ protected:
         }
     }
 
-    std::string ReadDebugOutput() const
-    {
-        std::ifstream file(m_root + "/.device/debug-output.log", std::ios::binary);
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
+    std::string ReadDebugOutput() const { return journey::ReadDebugOutput(m_root); }
 
     void CloseAfterTheFriendList(const char* fault);
 

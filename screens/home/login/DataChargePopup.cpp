@@ -4,6 +4,7 @@
 
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
+#include "shell/SettingNames.h"
 #include "shell/SettingsStore.h"
 #include "ui/Container.h"
 #include "ui/FontTable.h"
@@ -85,13 +86,13 @@ LPCWSTR CDataChargePopup::GetPassKey(int kind)
 {
     switch (kind) {
     case DATA_CHARGE_CONTACTS:
-        return u"BillingPiloContactPopupPass";
+        return kSettingBillingContactsPass;
     case DATA_CHARGE_IMPORT:
-        return u"BillingIeumPopupPass";
+        return kSettingBillingImportPass;
     case DATA_CHARGE_MESSENGER:
-        return u"BillingPiloOnPopupPass";
+        return kSettingBillingMessengerPass;
     case DATA_CHARGE_WRITE:
-        return u"BillingWritePopupPass";
+        return kSettingBillingWritePass;
     case DATA_CHARGE_UPLOAD_TOOL:
         return kSettingSnapNetworkPass;
     case DATA_CHARGE_THIS_PROGRAM:
