@@ -524,6 +524,51 @@ std::string LengthenDescription(const std::string& description)
 
 } // namespace
 
+void CScreenTest::ExpectSentAgainAfterRefusal(const SRefusedForm& row)
+{
+    SCOPED_TRACE(row.name);
+    // The writing form's done button, and a text that reads the same in every form.
+    constexpr int kDoneX = 425;
+    constexpr int kDoneY = 35;
+    const std::u16string text = u"거절된 뒤 다시 보낸 글";
+    row.open();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+    CPage* const form = TopPage();
+    Type(text);
+    const std::size_t before = ReceivedCallRecords().size();
+    for (int refused = 0; refused < 2; ++refused) {
+        AddFault("kind=refuse&status=" + std::to_string(row.status) +
+                 "&description=잠시 후 다시 보내 주세요&count=1&method=POST&path=" + row.path);
+        TapAt(kDoneX, kDoneY);
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() != nullptr; })) << TopPageName();
+        Tap(FindByText(u"확인"));
+        ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Box() == nullptr; }));
+        ASSERT_EQ(TopPage(), form) << "the refused form left: " << TopPageName();
+    }
+    TapAt(kDoneX, kDoneY);
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, form, &row] {
+        AdvanceClock(20);
+        return Manager().IsIdle() && TopPage() != form && row.taken();
+    })) << TopPageName();
+    // The text went out three times, the same each time: refused twice, then taken.
+    std::vector<int> statuses;
+    const std::string sent = platform::utf8::FromWideLossy(text);
+    const std::vector<devservice::CServiceServer::ReceivedCall> calls = ReceivedCallRecords();
+    for (std::size_t i = before; i < calls.size(); ++i) {
+        if (calls[i].method == "POST" && calls[i].path.rfind("/" + row.path, 0) == 0) {
+            statuses.push_back(calls[i].status);
+            EXPECT_NE(calls[i].bodyStart.find(sent), std::string::npos) << calls[i].bodyStart;
+        }
+    }
+    ASSERT_EQ(statuses.size(), 3U);
+    EXPECT_EQ(statuses[0], row.status);
+    EXPECT_EQ(statuses[1], row.status);
+    EXPECT_EQ(statuses[2] / 100, 2) << statuses[2];
+}
+
 void CScreenTest::ExpectFailure(const SFailureRow& row, const std::function<void()>& action)
 {
     CPage* const before = TopPage();

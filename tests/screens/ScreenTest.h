@@ -69,6 +69,19 @@ struct SFailureRow
 };
 inline constexpr const char* kServiceDown = "down";
 
+// A writing form a screen opens for its text and keeps on top when the service refuses the call
+// the text makes (ExpectSentAgainAfterRefusal): how the test reaches it, the path the text is
+// posted to (a prefix, without the leading "/"), what shows the opener went on with the text once
+// the call went through, and the refusal's status (one the screen keeps the form for).
+struct SRefusedForm
+{
+    const char* name;
+    std::function<void()> open;
+    std::string path;
+    std::function<bool()> taken;
+    int status = 500;
+};
+
 // One control as a tree dump shows it.
 struct SControlRow
 {
@@ -140,6 +153,11 @@ protected:
     void ExpectFailure(const SFailureRow& row, const std::function<void()>& action);
     // How often the last ExpectFailure ran the action: 2 when it met the long description too.
     int GetFailureRuns() const { return m_failureRuns; }
+
+    // The form opened, a text typed and sent, the call refused twice: the form stays on top with
+    // the text; sent again, the same text goes out and is stored, and the opener takes it (the form
+    // leaves, row.taken holds, no result is left untaken), however often the form was refused.
+    void ExpectSentAgainAfterRefusal(const SRefusedForm& row);
 
     // Runs the action while the program's request manager is held busy with another call, so that
     // the call it makes is refused, and checks the refusal: the generic notice over the same

@@ -333,8 +333,8 @@ void CServiceServer::RecordCall(const httplib::Request& request, const std::stri
     if (m_options.recordCalls) {
         std::lock_guard<std::mutex> guard(m_receivedLock);
         m_received.push_back(ReceivedCall{request.method, path, status, request.target,
-                                          request.get_header_value("Host"),
-                                          request.has_header("AUTH-ORIVO")});
+                                          request.get_header_value("Host"), request.has_header("AUTH-ORIVO"),
+                                          request.body.substr(0, kReceivedBodyStart)});
     }
     Log(request.method + " " + request.get_header_value("Host") + path + " " + std::to_string(status) + note);
 }

@@ -58,8 +58,8 @@ public:
 
     CFaultPlan& GetFaults() { return m_faults; }
     // The calls answered so far, oldest first: method, path (without the query), status, the Host
-    // header and whether an AUTH-ORIVO key came with it. Bodies and keys are not kept. Empty
-    // unless the options ask for the calls to be recorded.
+    // header, whether an AUTH-ORIVO key came with it and the start of the body. Keys are not kept,
+    // nor more of a body than its start. Empty unless the options ask for the calls to be recorded.
     struct ReceivedCall
     {
         std::string method;
@@ -68,7 +68,9 @@ public:
         std::string target; // the path with its query, as sent
         std::string host;
         bool keyed = false;
+        std::string bodyStart; // the body's first kReceivedBodyStart bytes: a form's text, not a photo
     };
+    static constexpr std::size_t kReceivedBodyStart = 4096;
     std::vector<ReceivedCall> GetReceivedCalls() const;
     // How many answers a late or a stall fault holds back now (tests run their clock on only
     // while the program waits for nothing but these).

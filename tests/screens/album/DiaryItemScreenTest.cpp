@@ -624,6 +624,17 @@ TEST_F(DiaryItemScreen, ARefusedCommentKeepsTheInput)
     EXPECT_TRUE(Manager().IsIdle());
 }
 
+// The comment form refused, sent again: the comment is written, and the entry shows again.
+TEST_F(DiaryItemScreen, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"diary-item-comment",
+                                 [this] {
+                                     ASSERT_NE(Open(), nullptr);
+                                     Tap(&TitleBar()->m_rightButton);
+                                 },
+                                 EntryPath() + "/reply", [this] { return Item() != nullptr; }});
+}
+
 // A failed deletion: a described refusal or a delay goes on with the next item once closed; the
 // bare refusal ends the run.
 TEST_F(DiaryItemScreen, AFailedDeletionGoesOnOrEndsTheRun)

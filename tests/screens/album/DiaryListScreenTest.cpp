@@ -161,6 +161,24 @@ TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsTheListAgain)
     EXPECT_TRUE(Manager().IsIdle());
 }
 
+// The comment form of an entry without comments refused, sent again: the comment is written and
+// the entry's comments open.
+TEST_F(DiaryListScreen, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"diary-list-comment",
+                                 [this] {
+                                     ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
+                                     int without = -1;
+                                     for (int i = 0; RowOf(i) != nullptr; ++i) {
+                                         without = RowOf(i)->m_commentCount == 0 ? i : without;
+                                     }
+                                     ASSERT_GE(without, 0);
+                                     TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
+                                 },
+                                 "hmyd.svc/jiwoo/mydiary/folder/",
+                                 [this] { return IsScreenOfClass(TopPage(), u"CDiaryItemScreen"); }});
+}
+
 // A tapped picture opens the viewer with a copy of its own.
 TEST_F(DiaryListScreen, APictureOpensTheViewerWithACopy)
 {

@@ -192,6 +192,29 @@ TEST_F(GuestbookFailures, ARefusedEntryKeepsTheFormWithItsText)
     }
 }
 
+// The entry's and the reply's forms refused, sent again: the text is written and the guestbook
+// shows again.
+TEST_F(GuestbookFailures, ARefusedFormSentAgainReachesTheScreen)
+{
+    const SRefusedForm forms[] = {
+        {"guestbook-entry",
+         [this] {
+             ASSERT_NE(Open(kMinji, u"jiwoo", u"정지우"), nullptr);
+             TapTitleRight();
+         },
+         "hmyd.svc/jiwoo/visitbook/year/2024/item", [this] { return Guestbook() != nullptr; }},
+        {"guestbook-reply",
+         [this] {
+             ASSERT_NE(Open(kJiwoo, u"jiwoo", u"정지우"), nullptr);
+             TapInPanel(&Entries()[2]->m_replyButton);
+         },
+         "hmyd.svc/jiwoo/visitbook/year/2024/item/", [this] { return Guestbook() != nullptr; }},
+    };
+    for (const SRefusedForm& form : forms) {
+        ExpectSentAgainAfterRefusal(form);
+    }
+}
+
 // A reply refused: a closed guestbook's description, else the generic text, whatever the status;
 // the reply form stays with its text.
 const SFailureRow kReplyFailures[] = {

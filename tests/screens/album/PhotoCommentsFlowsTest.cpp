@@ -181,6 +181,31 @@ TEST_F(PhotoCommentsFlows, ARepeatedTextIsRefusedAndTheFormSendsAgain)
     EXPECT_EQ(ServiceRows(3).back(), "C 색감이 정말 따뜻하다! 또");
 }
 
+// The comment's and the reply's forms refused, sent again: the text is written and the comments
+// show again.
+TEST_F(PhotoCommentsFlows, ARefusedFormSentAgainReachesTheScreen)
+{
+    const SRefusedForm forms[] = {
+        {"photo-comment",
+         [this] {
+             ASSERT_NE(Open(kMinji, kExhibition), nullptr);
+             TapTitleRight();
+         },
+         "hmyd.svc/jiwoo/photo/folder/7/item/", [this] { return Comments() != nullptr; }},
+        {"photo-comment-reply",
+         [this] {
+             ASSERT_NE(Open(kJiwoo, kExhibition), nullptr);
+             CControl* comment = RowShowing(u"전시회 언제까지 해?");
+             ASSERT_NE(comment, nullptr);
+             TapInPanel(&static_cast<CCommentEntryRow*>(comment)->m_replyButton);
+         },
+         "hmyd.svc/jiwoo/photo/folder/7/item/", [this] { return Comments() != nullptr; }},
+    };
+    for (const SRefusedForm& form : forms) {
+        ExpectSentAgainAfterRefusal(form);
+    }
+}
+
 TEST_F(PhotoCommentsFlows, TheOwnerDeletesACommentAfterItsReply)
 {
     int below = 0;

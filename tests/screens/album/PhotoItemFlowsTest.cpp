@@ -198,6 +198,24 @@ TEST_F(PhotoItemFlows, TheFirstCommentIsWrittenThenTheCommentsShow)
     EXPECT_EQ(ListPhotos(kJiwoo, u"jiwoo", u"5")[1].comments, 1);
 }
 
+// The first comment's form refused, sent again: the comment is written and the comments open.
+TEST_F(PhotoItemFlows, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"photo-item-first-comment",
+                                 [this] {
+                                     const std::vector<SListedPhoto> photos =
+                                         ListPhotos(kJiwoo, u"jiwoo", u"5");
+                                     ASSERT_EQ(photos.size(), 2U);
+                                     ASSERT_NE(OpenPhoto(kJiwoo, u"jiwoo", photos[1].number,
+                                                         NavKind(EPhotoItemKind::FromAlbumList), u"5"),
+                                               nullptr);
+                                     ASSERT_TRUE(Badge()->ShowsPlus());
+                                     TapInScrollView(PhotoView(), Badge());
+                                 },
+                                 "hmyd.svc/jiwoo/photo/folder/5/item/",
+                                 [this] { return IsScreenOfClass(TopPage(), u"CPhotoCommentsScreen"); }});
+}
+
 TEST_F(PhotoItemFlows, AFailedCommentLeavesTheEntryWhoseNextAnswerStillCounts)
 {
     const std::vector<SListedPhoto> photos = ListPhotos(kJiwoo, u"jiwoo", u"5");

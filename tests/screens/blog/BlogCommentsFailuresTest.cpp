@@ -235,6 +235,29 @@ TEST_F(BlogCommentsFailures, AFailedWriteKeepsTheTypedComment)
 }
 
 // A block notice on the write: the service-blocked screen; the comments stay below it.
+// The comment's and the reply's forms refused, sent again: the text is written and the comments
+// show again.
+TEST_F(BlogCommentsFailures, ARefusedFormSentAgainReachesTheScreen)
+{
+    const SRefusedForm forms[] = {
+        {"blog-comment",
+         [this] {
+             ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+             TapRight();
+         },
+         "blog.svc/ajunho/board/", [this] { return IsScreenOfClass(TopPage(), kCommentsScreen); }},
+        {"blog-comment-reply",
+         [this] {
+             ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);
+             TapInList(RowPart(RowControls()[0], CCommentEntryRow::kReplyButtonId));
+         },
+         "blog.svc/ajunho/board/", [this] { return IsScreenOfClass(TopPage(), kCommentsScreen); }},
+    };
+    for (const SRefusedForm& form : forms) {
+        ExpectSentAgainAfterRefusal(form);
+    }
+}
+
 TEST_F(BlogCommentsFailures, ABlockedWriteOpensTheBlockedScreen)
 {
     ASSERT_NE(OpenComments(kMinji, kWalk), nullptr);

@@ -201,6 +201,19 @@ TEST_F(BlogGuestbookFailures, ARefusedEntryKeepsTheFormWithItsText)
     }
 }
 
+// The entry's form refused, sent again: the entry is written and the guestbook shows again. (A
+// refused reply leaves its form for the blog home: ARefusedReplyIsToldOverTheList.)
+TEST_F(BlogGuestbookFailures, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"blog-guestbook-entry",
+                                 [this] {
+                                     ASSERT_NE(OpenBlog(kMinji, u"aseoyeon", u"박서연"), nullptr);
+                                     TapTitleRight();
+                                 },
+                                 "blog.svc/aseoyeon/visitbook/2024",
+                                 [this] { return BlogGuestbook() != nullptr; }});
+}
+
 // A reply refused: the list shows again under the service's description (503) or the generic
 // text with the status; closing the box opens the owner's blog home over the guestbook. Nothing
 // was written.

@@ -77,6 +77,20 @@ TEST_F(BlogPostListFailures, AFailedMenuFetchOpensNoMenu)
     }
 }
 
+// The badge's first comment refused, sent again: written, the post's comments open.
+TEST_F(BlogPostListFailures, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"blog-post-list-first-comment",
+                                 [this] {
+                                     ASSERT_NE(Open(kMinji, u"aseoyeon", u"5"), nullptr);
+                                     const std::vector<CBlogPostTextRow*> rows = Rows();
+                                     ASSERT_EQ(rows.size(), 1U);
+                                     TapInPanel(RowPart(rows[0], CBlogPostTextRow::kBadgeId));
+                                 },
+                                 "blog.svc/aseoyeon/board/",
+                                 [this] { return IsScreenOfClass(TopPage(), u"CBlogCommentsScreen"); }});
+}
+
 TEST_F(BlogPostListFailures, ARefusedFirstCommentKeepsTheForm)
 {
     const SFailureRow rows[] = {

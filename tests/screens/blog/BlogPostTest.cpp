@@ -203,6 +203,29 @@ TEST_F(BlogPost, TheListTabAPictureAndTheBadgeOpenTheirScreens)
     EXPECT_EQ(comments->GetOwnerHomeId(), CString(u"owner-home"));
 }
 
+// The "+" badge's first comment refused, sent again: written, the comments open; back on the post
+// the badge counts it.
+TEST_F(BlogPost, ARefusedFormSentAgainReachesTheScreen)
+{
+    const CString number = PostNo(kMinji, u"aseoyeon", u"3", u"사진 열 장으로 보는 제주");
+    CBlogPostScreen* post = nullptr;
+    ExpectSentAgainAfterRefusal({"blog-post-first-comment",
+                                 [this, &number, &post] {
+                                     post = Open(kMinji, u"aseoyeon", number);
+                                     ASSERT_NE(post, nullptr);
+                                     TapInPanel(InPanel(CBlogPostScreen::ID_BADGE));
+                                 },
+                                 "blog.svc/aseoyeon/board/" + ToUtf8(number.Str()) + "/comment",
+                                 [this] { return IsScreenOfClass(TopPage(), u"CBlogCommentsScreen"); }});
+    ASSERT_FALSE(HasFatalFailure());
+    Manager().GoBack(0, nullptr);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(Post(), post);
+    const auto* badge = dynamic_cast<CCountBadge*>(InPanel(CBlogPostScreen::ID_BADGE));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->GetText(), CString(u"1"));
+}
+
 TEST_F(BlogPost, TheOwnerDeletesThePost)
 {
     const CString number = PostNo(kJunho, u"ajunho", u"3", u"동네 국밥집 발견");

@@ -239,6 +239,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values("kind=nocontent&method=POST&count=1&path=hmyd.svc/minji/visitbook/",
                     "kind=refuse&status=503&method=POST&count=1&path=hmyd.svc/minji/visitbook/"));
 
+// The reply form kept for a closed guestbook (503), sent again twice: the reply is written and the
+// own guestbook opens.
+TEST_F(GuestbookNews, ARefusedFormSentAgainReachesTheScreen)
+{
+    ExpectSentAgainAfterRefusal({"guestbook-news-reply",
+                                 [this] {
+                                     LogInAs(kMinji);
+                                     OpenReplyInput(OpenNews<CGuestbookNewsScreen>());
+                                 },
+                                 "hmyd.svc/minji/visitbook/",
+                                 [this] { return IsScreenOfClass(TopPage(), u"CGuestbookScreen"); }, 503});
+}
+
 TEST_F(GuestbookNews, AFailedReplyIsToldOverTheNewsBuiltAgain)
 {
     LogInAs(kMinji);
