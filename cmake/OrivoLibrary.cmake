@@ -18,6 +18,26 @@ function(orivo_add_library name)
     orivo_glob_sources(sources ${ARG_DIRS})
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PRIVATE orivo_warnings)
+    orivo_precompile_standard_library(${name})
+endfunction()
+
+# orivo_precompile_standard_library(target): in the clang builds (the sanitizer builds of the
+# tests), the target's sources are compiled with the C++ library's headers they use most
+# precompiled: those headers are nine tenths of what a source of the program parses. The release
+# build (the system's compiler) compiles every source without them, so a source that leaves out
+# an include it needs still fails there. The compiler cache takes them as it takes the test
+# programs' (orivo_precompile_test_framework).
+function(orivo_precompile_standard_library target)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        return()
+    endif()
+    target_precompile_headers(${target} PRIVATE <algorithm> <array> <atomic> <condition_variable> <cstddef>
+        <cstdint> <cstring> <deque> <functional> <map> <memory> <mutex> <optional> <string> <string_view>
+        <thread> <utility> <vector>)
+    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
+    if(ORIVO_PCH_COMPILER_LAUNCHER)
+        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORIVO_PCH_COMPILER_LAUNCHER}")
+    endif()
 endfunction()
 
 # orivo_precompile_test_framework(target): the target's sources are compiled with GoogleTest's and
