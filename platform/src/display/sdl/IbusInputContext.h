@@ -12,8 +12,9 @@
 // on first, and only then, if ibus left the key alone, the key itself. The order typed is the
 // order delivered, by construction.
 //
-// Before each key the context makes sure it holds the daemon's focus (SDL's own context takes it
-// whenever the window is focused, and a context without it gets every key back untouched).
+// Before each key the context makes sure it holds the daemon's focus (the daemon gives it to
+// another context once the window lost the desktop's focus, and a context without it gets every
+// key back untouched). SDL makes no context of its own beside it (CSdlOwnIbusOff).
 //
 // The Hangul engine tells its mode (Hangul or Latin) as its "InputMode" property, which the
 // context reads and can switch.

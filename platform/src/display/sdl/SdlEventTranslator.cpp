@@ -100,9 +100,14 @@ bool DesktopChoseFcitx()
 
 } // namespace
 
+bool CSdlEventTranslator::AsksDesktopIbus()
+{
+    return !DesktopChoseFcitx();
+}
+
 bool CSdlEventTranslator::UseDesktopInputMethod()
 {
-    if (DesktopChoseFcitx()) {
+    if (!AsksDesktopIbus()) {
         return false;
     }
     auto inputMethod = std::make_unique<CIbusInputContext>(CIbusInputContext::CHandlers{
