@@ -343,6 +343,9 @@ protected:
     }
 };
 
+class RealInputMethodStartTitleSdl : public RealInputMethodModeSdl
+{};
+
 class RealInputMethodSlowEngineSdl : public RealInputMethodSdl
 {};
 
@@ -431,6 +434,17 @@ TEST_F(RealInputMethodModeSdl, TheHangulModeHoldsAcrossFieldsAndScreensAndShowsI
 
     ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space", "b"}));
     ASSERT_TRUE(WaitForText(next->m_field, u"라b", 0));
+    EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
+}
+
+// The window shows the mode from the moment it has the desktop's focus, before any key: the
+// engine starts in Latin.
+TEST_F(RealInputMethodStartTitleSdl, TheTitleShowsTheModeBeforeTheFirstKey)
+{
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
 }
 

@@ -50,6 +50,9 @@ public:
     bool ProcessKey(unsigned keysym, unsigned keycode, unsigned state, bool pressed);
     // The composition is dropped: the input method finishes it (a commit the caller expects).
     void Reset();
+    // The window gained or lost the desktop's focus: the context takes the daemon's focus (the
+    // engine then tells its mode) or gives it up.
+    void TakeFocus();
     void LoseFocus();
     // Hands on what the input method sent by itself (after a reset or a focus change).
     void Dispatch();
