@@ -320,6 +320,39 @@ TEST_F(EditField, TabMovesTheKeysToTheNextFieldShown)
     }
 }
 
+// A box over the page takes the keys as it takes the pen: what is typed while it is shown goes
+// to the box (Esc answers it), not into the field under it; a syllable being composed stays as
+// typed. Once the box is closed the keys go to the field again.
+TEST_F(EditField, ABoxOverTheFieldTakesTheKeysUntilItCloses)
+{
+    CEditField& name = m_page->m_name;
+    Tap(name);
+    Type(u"서");
+    Compose(u"연");
+    auto* box = new CMessageBox;
+    box->SetText(u"내용을 입력하세요");
+    box->SetButtons(MSGBOX_BUTTONS_OK);
+    int answer = 0;
+    box->SetCallback([](int result, void* user) { *static_cast<int*>(user) = result; }, &answer);
+    Manager().OpenOverlay(box, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(Manager().GetTopScreen(), box);
+    EXPECT_EQ(name.GetText(), CString(u"서연"));
+    EXPECT_EQ(name.GetModel()->GetCompositionLength(), 0);
+
+    Type(u"지");
+    Compose(u"우");
+    Press(VK_BACK);
+    EXPECT_EQ(name.GetText(), CString(u"서연"));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(answer, -1);
+    ASSERT_EQ(Manager().GetTopScreen(), m_page);
+
+    Type(u"님");
+    EXPECT_EQ(name.GetText(), CString(u"서연님"));
+    EXPECT_EQ(::GetFocus(), name.GetNativeEdit().GetWindow());
+}
+
 TEST_F(EditField, AMultiLineFieldWrapsAndBreaksLines)
 {
     Tap(m_page->m_note);
