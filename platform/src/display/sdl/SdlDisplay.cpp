@@ -123,6 +123,7 @@ void CSdlDisplay::Run()
         m_failed = true;
         m_changed.notify_all();
     };
+    CSdlWindow::PreferPlainSurface();
     std::optional<CSdlOwnIbusOff> ownIbusOff;
     if (CSdlEventTranslator::AsksDesktopIbus()) {
         ownIbusOff.emplace();
