@@ -24,7 +24,14 @@
 // There is no peer: no other program walks these screens, and the figures that matter are set
 // against the limit and against the first walk, not against a time. The time of a run (start,
 // login, two walks, the close) is shown for what it is.
+//
+// The window's own cost: the same walk with the program in its SDL2 window, on a virtual X server
+// the benchmark starts (Xvfb; without one, the window's walk is left out and said so), against
+// the headless walk of the same run. Its resident set is read at the login form as well, before
+// the login: the window's cost there (goal: within 20 MB of the headless program), and its peak
+// through the walk beyond the headless walk's (goal: under 64 MB).
 #include "support/LocalServiceHosts.h"
+#include "support/VirtualDisplay.h"
 
 #include "ChildProcess.h"
 #include "RatioReporter.h"
@@ -40,6 +47,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +64,17 @@ constexpr double kLimitMegabytes = 64;
 // leak: caches of the program (the URL cache's statements, the glyph cache) settle a little.
 constexpr double kLeakToleranceMegabytes = 0.5;
 constexpr int kWalks = 2;
+// What the program in its window may hold beyond the headless program: at the login form, and at
+// the peak of the walk.
+constexpr double kWindowAtLoginMegabytes = 20;
+constexpr double kWindowOnTheWalkMegabytes = 64;
+
+// How the program shows the device: headless, or in its window on the benchmark's X server.
+enum class EShown
+{
+    Headless,
+    Window,
+};
 
 // One screen of the walk: what the member does to reach it, and the page that shows then.
 struct SScreenStep
@@ -177,14 +196,18 @@ struct SResident
     double heapFreeMegabytes = -1;
 };
 
-// The readings of the last run: the news after the login, then each screen of each walk.
+// The readings of a run: the login form, the news after the login, then each screen of each walk.
 struct SWalkReadings
 {
+    SResident loginForm;
     SResident start;
     std::vector<SResident> screens; // kWalks * kScreens
 };
-// Every run's readings, in order.
+// Every run's readings, in order, headless and in the window.
 std::vector<SWalkReadings> g_runs;
+std::vector<SWalkReadings> g_windowRuns;
+// The X server of the window's walks, when one started.
+std::string g_displayName;
 
 SResident ReadResident(pid_t process)
 {
@@ -265,8 +288,8 @@ public:
         std::ifstream output(Output());
         return std::string(std::istreambuf_iterator<char>(output), std::istreambuf_iterator<char>());
     }
-    // The file the script makes once it has reached the reading (0: the news after the login),
-    // and the one it waits for before it goes on.
+    // The file the script makes once it has reached the reading (0: the login form, 1: the news
+    // after the login), and the one it waits for before it goes on.
     std::string Reached(int reading) const { return m_path + "/reached-" + std::to_string(reading); }
     std::string GoOn(int reading) const { return m_path + "/go-on-" + std::to_string(reading); }
 
@@ -280,8 +303,8 @@ private:
 
     std::string WriteScript() const
     {
-        std::string script = kLogIn + ReadingLines(0);
-        int reading = 0;
+        std::string script = "expect screen CLoginScreen\n" + ReadingLines(0) + kLogIn + ReadingLines(1);
+        int reading = 1;
         for (int walk = 0; walk < kWalks; ++walk) {
             for (const SScreenStep& step : kWalk) {
                 script += step.actions + std::string("settle\nexpect screen ") + step.page + "\n" +
@@ -299,15 +322,21 @@ private:
 
 // The program on the walk: started, each reading taken when the script reaches it, run to its
 // end. False, with the reason, when it did not get through.
-bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& failure)
+bool RunWalk(const CWalkFolder& folder, EShown shown, SWalkReadings& readings, std::string& failure)
 {
     const int output = open(folder.Output().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    // The probe goes into the program alone, through its environment.
+    // The probe and the X server go into the program alone, through its environment.
     setenv("ORIVO_HEAP_PROBE", folder.HeapProbe().c_str(), 1);
     setenv("LD_PRELOAD", ORIVO_HEAP_PROBE_LIBRARY, 1);
-    const pid_t process = child_process::Spawn(
-        {ORIVO_PROGRAM, "--device-root", folder.DeviceRoot(), "--headless", "--script", folder.Script()},
-        output);
+    std::vector<std::string> arguments{ORIVO_PROGRAM, "--device-root", folder.DeviceRoot(), "--script",
+                                       folder.Script()};
+    if (shown == EShown::Headless) {
+        arguments.emplace_back("--headless");
+    } else {
+        setenv("DISPLAY", g_displayName.c_str(), 1);
+    }
+    const pid_t process = child_process::Spawn(arguments, output);
+    unsetenv("DISPLAY");
     unsetenv("LD_PRELOAD");
     unsetenv("ORIVO_HEAP_PROBE");
     if (output >= 0) {
@@ -319,7 +348,7 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
     }
     int status = 0;
     bool ended = false;
-    const int total = 1 + kWalks * kScreens;
+    const int total = 2 + kWalks * kScreens;
     for (int reading = 0; reading < total && !ended; ++reading) {
         const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!std::filesystem::exists(folder.Reached(reading))) {
@@ -342,7 +371,9 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
         }
         SResident resident = ReadResident(process);
         ReadHeap(folder.HeapProbe(), resident);
-        (reading == 0 ? readings.start : readings.screens.emplace_back()) = resident;
+        (reading == 0   ? readings.loginForm
+         : reading == 1 ? readings.start
+                        : readings.screens.emplace_back()) = resident;
         std::ofstream(folder.GoOn(reading)).flush();
     }
     if (!ended) {
@@ -355,9 +386,9 @@ bool RunWalk(const CWalkFolder& folder, SWalkReadings& readings, std::string& fa
     const auto isUnread = [](const SResident& resident) {
         return resident.megabytes <= 0 || resident.heapInUseMegabytes < 0 || resident.heapFreeMegabytes < 0;
     };
-    if (failure.empty() &&
-        (isUnread(readings.start) || readings.screens.size() != static_cast<std::size_t>(kWalks * kScreens) ||
-         std::any_of(readings.screens.begin(), readings.screens.end(), isUnread))) {
+    if (failure.empty() && (isUnread(readings.loginForm) || isUnread(readings.start) ||
+                            readings.screens.size() != static_cast<std::size_t>(kWalks * kScreens) ||
+                            std::any_of(readings.screens.begin(), readings.screens.end(), isUnread))) {
         failure = "a reading of the program's resident set or of its allocator did not come";
     }
     return failure.empty();
@@ -387,9 +418,9 @@ double KeptGrowthOf(const SWalkReadings& readings)
     return WalkEnd(readings, 1).heapFreeMegabytes - WalkEnd(readings, 0).heapFreeMegabytes;
 }
 
-void WalkEveryScreenTwice(benchmark::State& state)
+void WalkEveryScreenTwice(benchmark::State& state, EShown shown)
 {
-    std::vector<SWalkReadings>& runs = g_runs;
+    std::vector<SWalkReadings>& runs = shown == EShown::Headless ? g_runs : g_windowRuns;
     CServiceProcess service;
     if (service.GetPort() <= 0) {
         state.SkipWithError("the service did not come up");
@@ -402,7 +433,7 @@ void WalkEveryScreenTwice(benchmark::State& state)
         SWalkReadings readings;
         std::string failure;
         state.ResumeTiming();
-        if (!RunWalk(folder, readings, failure)) {
+        if (!RunWalk(folder, shown, readings, failure)) {
             state.SkipWithError(failure.c_str());
             return;
         }
@@ -416,19 +447,27 @@ void WalkEveryScreenTwice(benchmark::State& state)
             state.counters[name] = last.screens[static_cast<std::size_t>(walk * kScreens + screen)].megabytes;
         }
     }
+    state.counters["MB_login_form"] = last.loginForm.megabytes;
     state.counters["MB_after_login"] = last.start.megabytes;
     state.counters["MB_peak"] = PeakOf(last);
-    state.counters["MB_limit"] = kLimitMegabytes;
-    state.counters["under_limit"] = PeakOf(last) < kLimitMegabytes ? 1 : 0;
+    if (shown == EShown::Headless) {
+        state.counters["MB_limit"] = kLimitMegabytes;
+        state.counters["under_limit"] = PeakOf(last) < kLimitMegabytes ? 1 : 0;
+    }
     state.counters["MB_growth_walk2_end_over_walk1_end"] = GrowthOf(last);
     state.counters["no_leak"] = HeapGrowthOf(last) <= kLeakToleranceMegabytes ? 1 : 0;
     state.counters["MB_heap_growth_walk2_end_over_walk1_end"] = HeapGrowthOf(last);
     state.counters["MB_kept_free_growth_walk2_end_over_walk1_end"] = KeptGrowthOf(last);
 }
-BENCHMARK(WalkEveryScreenTwice)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(WalkEveryScreenTwice, Headless, EShown::Headless)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The summary of one variant's runs: the peaks and the second walk's growth.
-void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
+// The phone's limit holds for the program as the phone runs it (headless); the window's walk is
+// set against the headless walk instead (PrintWindowCost).
+void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs, EShown shown)
 {
     if (runs.empty()) {
         return;
@@ -449,16 +488,61 @@ void PrintVerdict(const char* variant, const std::vector<SWalkReadings>& runs)
     std::sort(keptGrowths.begin(), keptGrowths.end());
     const double growth = growths[growths.size() / 2];
     const double heapGrowth = heapGrowths[heapGrowths.size() / 2];
-    std::printf("%s, %zu runs: peak resident set %.1f to %.1f MB, %s the limit of %.0f MB; the second walk "
-                "ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended.\n",
-                variant, runs.size(), peaks.front(), peaks.back(),
-                peaks.back() < kLimitMegabytes ? "under" : "OVER", kLimitMegabytes, growth, growths.front(),
-                growths.back());
+    std::printf("%s, %zu runs: peak resident set %.1f to %.1f MB", variant, runs.size(), peaks.front(),
+                peaks.back());
+    if (shown == EShown::Headless) {
+        std::printf(", %s the limit of %.0f MB", peaks.back() < kLimitMegabytes ? "under" : "OVER",
+                    kLimitMegabytes);
+    }
+    std::printf("; the second walk ends %+.2f MB (median; %+.2f to %+.2f) from where the first ended.\n",
+                growth, growths.front(), growths.back());
     std::printf("  Of that: the live heap %+.2f MB (median; %+.2f to %+.2f): %s (at most %.1f MB); the free "
                 "memory the allocator keeps for reuse %+.2f MB (median; %+.2f to %+.2f).\n",
                 heapGrowth, heapGrowths.front(), heapGrowths.back(),
                 heapGrowth <= kLeakToleranceMegabytes ? "no leak" : "LEAK", kLeakToleranceMegabytes,
                 keptGrowths[keptGrowths.size() / 2], keptGrowths.front(), keptGrowths.back());
+}
+
+// The median of a figure over runs.
+template <typename Figure>
+double MedianOf(const std::vector<SWalkReadings>& runs, Figure figure)
+{
+    std::vector<double> values;
+    for (const SWalkReadings& run : runs) {
+        values.push_back(figure(run));
+    }
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// What the window holds beyond the headless program, at the login form and at the walk's peak.
+void PrintWindowCost()
+{
+    if (g_displayName.empty()) {
+        std::printf("The window's walk: left out, no virtual X server (Xvfb) could be started.\n");
+        return;
+    }
+    if (g_runs.empty() || g_windowRuns.empty()) {
+        return;
+    }
+    const auto atLogin = [](const SWalkReadings& run) { return run.loginForm.megabytes; };
+    const double windowAtLogin = MedianOf(g_windowRuns, atLogin);
+    const double headlessAtLogin = MedianOf(g_runs, atLogin);
+    const double windowPeak = MedianOf(g_windowRuns, PeakOf);
+    const double headlessPeak = MedianOf(g_runs, PeakOf);
+    std::printf("The window's own cost (medians of %zu runs in the window, %zu headless):\n",
+                g_windowRuns.size(), g_runs.size());
+    std::printf("  at the login form: %.1f MB in the window, %.1f MB headless: %+.1f MB, %s %.0f MB (ratio "
+                "%.2f)\n",
+                windowAtLogin, headlessAtLogin, windowAtLogin - headlessAtLogin,
+                windowAtLogin - headlessAtLogin <= kWindowAtLoginMegabytes ? "within" : "OVER",
+                kWindowAtLoginMegabytes, windowAtLogin / headlessAtLogin);
+    std::printf("  the walk's peak: %.1f MB in the window, %.1f MB headless: %+.1f MB, %s %.0f MB (ratio "
+                "%.2f)\n",
+                windowPeak, headlessPeak, windowPeak - headlessPeak,
+                windowPeak - headlessPeak < kWindowOnTheWalkMegabytes ? "under" : "OVER",
+                kWindowOnTheWalkMegabytes, windowPeak / headlessPeak);
+    PrintVerdict("The walk in the window", g_windowRuns, EShown::Window);
 }
 
 void PrintReadings()
@@ -469,7 +553,7 @@ void PrintReadings()
     }
     const SWalkReadings& last = runs.back();
     std::printf("Resident set, live heap and free memory kept by the allocator after each screen (MB; the "
-                "last run):\n"
+                "last headless run):\n"
                 "  %-3s %-26s %-24s %23s %23s\n"
                 "  %-3s %-26s %-24s %7s %7s %7s %7s %7s %7s\n",
                 "", "", "", "walk 1", "walk 2", "", "screen", "page", "rss", "heap", "kept", "rss", "heap",
@@ -484,13 +568,26 @@ void PrintReadings()
                     first.heapFreeMegabytes, second.megabytes, second.heapInUseMegabytes,
                     second.heapFreeMegabytes);
     }
-    PrintVerdict("The walk", runs);
+    PrintVerdict("The walk", runs, EShown::Headless);
+    PrintWindowCost();
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // No peer, so no ratio: the readings are the report.
+    // The window's walk runs where a virtual X server starts; the headless one everywhere.
+    std::unique_ptr<CVirtualDisplay> display;
+    if (CVirtualDisplay::IsInstalled()) {
+        display = std::make_unique<CVirtualDisplay>();
+        g_displayName = display->GetName();
+    }
+    if (!g_displayName.empty()) {
+        benchmark::RegisterBenchmark("WalkEveryScreenTwice/Window", &WalkEveryScreenTwice, EShown::Window)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    // No peer of the walk, so no ratio of times: the readings are the report.
     return RunBenchmarksWithRatios(argc, argv, [](const CRatioReporter&) { PrintReadings(); });
 }

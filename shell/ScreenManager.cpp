@@ -483,6 +483,7 @@ void CScreenManager::FinishTransition()
         break;
     case TRANSITION_OVERLAY:
         PushPage(m_pending);
+        TakeKeysFor(m_pending);
         break;
     default:
         break;
@@ -520,6 +521,7 @@ void CScreenManager::FinishCloseOverlay()
         return;
     }
     CPage* closed = m_shown.RemoveTail();
+    const HWND keysHolder = TakeKeysHolder(closed);
     DeactivateAndRelease(closed);
     DeletePage(closed);
     if (CPage* top = GetTopScreen()) {
@@ -527,6 +529,7 @@ void CScreenManager::FinishCloseOverlay()
         top->Invalidate();
         top->m_inputBlocked = 0;
     }
+    GiveKeysBack(keysHolder);
 }
 
 // Pages.
@@ -535,6 +538,38 @@ void CScreenManager::PushPage(CPage* page)
 {
     m_shown.AddTail(page);
     page->OnActivate(true);
+}
+
+void CScreenManager::TakeKeysFor(CPage* overlay)
+{
+    const HWND main = GetMainWindow();
+    const HWND holder = ::GetFocus();
+    if (holder == nullptr || holder == main) {
+        return;
+    }
+    m_keysTaken.emplace_back(overlay, holder);
+    ::SetFocus(main);
+}
+
+HWND CScreenManager::TakeKeysHolder(const CPage* overlay)
+{
+    const auto taken = std::find_if(m_keysTaken.begin(), m_keysTaken.end(),
+                                    [overlay](const auto& entry) { return entry.first == overlay; });
+    if (taken == m_keysTaken.end()) {
+        return nullptr;
+    }
+    const HWND holder = taken->second;
+    m_keysTaken.erase(taken);
+    return holder;
+}
+
+void CScreenManager::GiveKeysBack(HWND holder)
+{
+    // Unless the keys went elsewhere meanwhile, or the field that had them is gone.
+    const HWND focus = ::GetFocus();
+    if (holder != nullptr && (focus == nullptr || focus == GetMainWindow()) && ::IsWindow(holder)) {
+        ::SetFocus(holder);
+    }
 }
 
 void CScreenManager::TakeDownTop()
@@ -563,6 +598,7 @@ void CScreenManager::ReleaseCaptureWithin(CPage* page)
 
 void CScreenManager::DeletePage(CPage* page)
 {
+    std::erase_if(m_keysTaken, [page](const auto& entry) { return entry.first == page; });
     ForgetRegistration(page);
     delete page;
 }

@@ -36,6 +36,8 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CControl;
 class CNavArg;
@@ -198,6 +200,14 @@ private:
     void EndTransition();
 
     void PushPage(CPage* page);
+    // An overlay takes the keys as it takes the pen: the window that had them (the hidden window
+    // of the field being typed into on the page under it) gives them up to the main window, whose
+    // keys go to the top page, and gets them back once the overlay closes. A syllable being
+    // composed stays as typed in its field.
+    void TakeKeysFor(CPage* overlay);
+    // The window the overlay took the keys from (forgotten here), or null; then given them back.
+    HWND TakeKeysHolder(const CPage* overlay);
+    void GiveKeysBack(HWND holder);
     void TakeDownTop();
     void DeactivateAndRelease(CPage* page);
     // The pen capture is let go when it is held inside a page that leaves the shown stack.
@@ -248,6 +258,9 @@ private:
 
     std::deque<std::unique_ptr<CRequest>> m_posted;   // requests whose WM_NAVIGATE is queued
     std::deque<std::unique_ptr<CRequest>> m_deferred; // arrived while a transition was pending
+
+    // Per overlay shown, the window that had the keys when it came (TakeKeysFor).
+    std::vector<std::pair<const CPage*, HWND>> m_keysTaken;
 
     TransitionDoneCallback m_doneCallback = nullptr;
     void* m_doneUserValue = nullptr; // not owned

@@ -1,5 +1,6 @@
 #include "ui/EditField.h"
 
+#include "ui/Container.h"
 #include "ui/ControlFocus.h"
 #include "ui/InputPanelData.h"
 #include "ui/MainWindow.h"
@@ -12,6 +13,8 @@
 #include "platform/Window.h"
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -112,6 +115,43 @@ void CEditField::SetFocus(bool focused)
         m_model->Recalc();
     }
     Invalidate();
+}
+
+namespace {
+
+// The fields below the control that are shown, in the order they stand in it.
+void CollectShownFields(CControl* control, std::vector<CEditField*>& fields)
+{
+    if (control->m_visible == 0 || control->m_id == 0) {
+        return;
+    }
+    if (auto* field = dynamic_cast<CEditField*>(control)) {
+        fields.push_back(field);
+    }
+    if (const auto* container = dynamic_cast<CContainer*>(control)) {
+        const CControlPointerList& children = container->GetChildren();
+        for (POSITION position = children.GetHeadPosition(); position != nullptr;) {
+            CollectShownFields(children.GetNext(position), fields);
+        }
+    }
+}
+
+} // namespace
+
+void CEditField::FocusNextField()
+{
+    CControl* root = this;
+    while (root->m_parent != nullptr) {
+        root = root->m_parent;
+    }
+    std::vector<CEditField*> fields;
+    CollectShownFields(root, fields);
+    const auto at = std::find(fields.begin(), fields.end(), this);
+    if (at == fields.end() || fields.size() < 2) {
+        return;
+    }
+    const auto next = std::next(at) != fields.end() ? std::next(at) : fields.begin();
+    SetFocusControl(*next);
 }
 
 // What the input method was composing stays as typed text, the caret behind it.

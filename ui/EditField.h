@@ -83,6 +83,11 @@ public:
     // The native window's text and selection, mirrored into the model, laid out and shown.
     void MirrorNativeState(const CString& text, int selectionStart, int selectionEnd);
 
+    // Tab in a one-line field: the focus goes to the next field of the screen, in the order the
+    // fields stand in it (after the last, the first), passing over fields not shown. A field
+    // alone on its screen keeps it.
+    void FocusNextField();
+
     void ShowInputPanel(bool show);
     // The empty menu bar goes; the task bar and start icon are shown, the panel button hidden.
     void HideInputMenuBar();

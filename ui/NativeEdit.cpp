@@ -78,6 +78,10 @@ LRESULT CALLBACK NativeEditWndProc(HWND window, UINT message, WPARAM wParam, LPA
         if (wParam == VK_ESCAPE) {
             return ::SendMessageW(GetMainWindow(), message, wParam, lParam);
         }
+        // Tab leaves a one-line field for the next (this window may be gone when it returns).
+        if (wParam == VK_TAB && record != nullptr && record->OnTab()) {
+            return 0;
+        }
         break;
     case WM_KEYUP:
         if (record != nullptr) {
@@ -210,6 +214,15 @@ bool CNativeEdit::OnChar(WCHAR character)
     ReadSelection(&start, &end);
     const CString after = TextAfterCharacter(ReadText(), start, end, character, m_owner->IsMultiLine());
     return CountAnsiBytes(after) <= limit;
+}
+
+bool CNativeEdit::OnTab()
+{
+    if (m_owner == nullptr || m_owner->IsMultiLine()) {
+        return false;
+    }
+    m_owner->FocusNextField();
+    return true;
 }
 
 void CNativeEdit::OnSetSel(int start, int end)

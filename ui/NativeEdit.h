@@ -8,6 +8,8 @@
 //   (the input method selects the syllable it is composing, so the selection's length is the
 //   composition's);
 // - WM_KEYDOWN of Esc goes to the main window instead (a message box over the field answers it);
+//   Tab in a one-line field moves the focus to the next field (CEditField::FocusNextField), and a
+//   multi-line field takes it as a character;
 // - WM_CUT and WM_COMMAND do nothing (no clipboard);
 // - WM_EDIT_SETTEXT puts the text in wParam back into the window, caret at its end.
 #pragma once
@@ -49,6 +51,8 @@ public:
     // False when the character must not reach the window.
     bool OnChar(WCHAR character);
     void OnSetSel(int start, int end);
+    // Tab: true when the key moved the focus on (a one-line field), and must go no further.
+    bool OnTab();
 
 private:
     // The selection's start and end, read from the window.

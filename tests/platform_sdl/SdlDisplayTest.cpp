@@ -17,13 +17,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <png.h>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 // The desktop libraries below SDL (D-Bus, X11) keep a few blocks until the process ends, made
 // where the sanitizer cannot follow the stack; the platform's own code is checked for leaks by
@@ -190,6 +194,13 @@ TEST_F(SdlDisplay, ShowsTheDeviceAndTakesDesktopInputUnderXvfb)
             << point.x << "," << point.y;
     }
     EXPECT_EQ(PngPixel(path, 100, 120), kBox);
+    // And the X server holds it in the window.
+    for (const POINT point : {POINT{100, 120}, POINT{5, 5}, POINT{240, 600}, POINT{300, 300}}) {
+        const std::optional<std::uint32_t> shown = m_display->ReadWindowPixelOf(getpid(), point.x, point.y);
+        ASSERT_TRUE(shown.has_value()) << "the window is not on the X server";
+        EXPECT_EQ(RGB(*shown >> 16, (*shown >> 8) & 0xFF, *shown & 0xFF), driver.GetPixel(point.x, point.y))
+            << point.x << "," << point.y;
+    }
 
     // A message box of the device is answered with the mouse while the program waits for it.
     ASSERT_TRUE(ShowDeviceBox());

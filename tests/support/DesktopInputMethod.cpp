@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kEngine = "hangul";
 constexpr const char* kEngineProgram = "/usr/libexec/ibus-engine-hangul";
 constexpr const char* kMemoryConfig = "/usr/libexec/ibus-memconf";
+constexpr const char* kBusProgram = "dbus-daemon";
 // Between two keys, as a person types.
 constexpr const char* kKeyDelayMilliseconds = "60";
 
@@ -92,8 +93,9 @@ pid_t Spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 
 bool CDesktopInputMethod::IsInstalled()
 {
-    return IsOnPath("dbus-run-session") && IsOnPath("ibus-daemon") && IsOnPath("ibus") &&
-           IsOnPath("xdotool") && access(kEngineProgram, X_OK) == 0 && access(kMemoryConfig, X_OK) == 0;
+    return IsOnPath("dbus-run-session") && IsOnPath("dbus-send") && IsOnPath("ibus-daemon") &&
+           IsOnPath("ibus") && IsOnPath("xdotool") && access(kEngineProgram, X_OK) == 0 &&
+           access(kMemoryConfig, X_OK) == 0;
 }
 
 CDesktopInputMethod::CDesktopInputMethod(const std::string& displayName) : m_display(displayName)
@@ -132,6 +134,7 @@ CDesktopInputMethod::CDesktopInputMethod(const std::string& displayName) : m_dis
         return;
     }
     m_configHome = configHome;
+    m_busAddress = address;
     setenv("XDG_CONFIG_HOME", m_configHome.c_str(), 1);
     setenv("SDL_IM_MODULE", "ibus", 1);
     setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1);
@@ -149,6 +152,8 @@ CDesktopInputMethod::~CDesktopInputMethod()
     if (m_session > 0) {
         Run({"ibus", "exit"});
         kill(-m_session, SIGTERM);
+        // A bus a test stopped and left stopped ends too.
+        kill(-m_session, SIGCONT);
         int status = 0;
         waitpid(m_session, &status, 0);
     }
@@ -215,12 +220,30 @@ std::string CDesktopInputMethod::WindowTitleOf(pid_t process) const
 
 bool CDesktopInputMethod::StopEngine() const
 {
-    return SignalEngine(SIGSTOP);
+    return SignalSessionProgram(kEngineProgram, SIGSTOP);
 }
 
 bool CDesktopInputMethod::ContinueEngine() const
 {
-    return SignalEngine(SIGCONT);
+    return SignalSessionProgram(kEngineProgram, SIGCONT);
+}
+
+bool CDesktopInputMethod::StopSessionBus() const
+{
+    return SignalSessionProgram(kBusProgram, SIGSTOP);
+}
+
+bool CDesktopInputMethod::ContinueSessionBus() const
+{
+    return SignalSessionProgram(kBusProgram, SIGCONT);
+}
+
+bool CDesktopInputMethod::PassSessionBus() const
+{
+    return !ReadOutputOf({"dbus-send", "--bus=" + m_busAddress, "--print-reply",
+                          "--dest=org.freedesktop.portal.IBus", "/org/freedesktop/IBus",
+                          "org.freedesktop.IBus.Portal.CreateInputContext", "string:orivo-test"})
+                .empty();
 }
 
 namespace {
@@ -244,9 +267,9 @@ pid_t ParentOf(pid_t process)
 
 } // namespace
 
-// The engine of this session: the Hangul engine's process started by the daemon (a process group
-// of its own) that the session's script started.
-bool CDesktopInputMethod::SignalEngine(int signal) const
+// The session's bus is in the script's process group; the Hangul engine is started by the daemon
+// in a process group of its own, the daemon by the script.
+bool CDesktopInputMethod::SignalSessionProgram(const char* wanted, int signal) const
 {
     bool signalled = false;
     std::error_code error;
@@ -258,8 +281,10 @@ bool CDesktopInputMethod::SignalEngine(int signal) const
         const pid_t process = std::stoi(name);
         std::string program;
         std::getline(std::ifstream(entry.path() / "cmdline"), program, '\0');
-        if (program == kEngineProgram && getpgid(ParentOf(ParentOf(process))) == m_session &&
-            kill(process, signal) == 0) {
+        const bool ofSession =
+            getpgid(process) == m_session || getpgid(ParentOf(ParentOf(process))) == m_session;
+        if (std::filesystem::path(program).filename() == std::filesystem::path(wanted).filename() &&
+            ofSession && kill(process, signal) == 0) {
             signalled = true;
         }
     }
@@ -274,7 +299,8 @@ std::vector<std::string> CDesktopInputMethod::Environment() const
         if (!text.starts_with("HOME=") && !text.starts_with("XDG_CONFIG_HOME=") &&
             !text.starts_with("DISPLAY=") && !text.starts_with("DBUS_SESSION_BUS_ADDRESS=") &&
             !text.starts_with("SDL_IM_MODULE=") && !text.starts_with("TMPDIR=") &&
-            !text.starts_with("XMODIFIERS=") && !text.starts_with("IBUS_ADDRESS=")) {
+            !text.starts_with("XMODIFIERS=") && !text.starts_with("IBUS_ADDRESS=") &&
+            !text.starts_with("ORIVO_KOREAN_INPUT_STEP_SECONDS=")) {
             environment.push_back(text);
         }
     }
@@ -283,6 +309,11 @@ std::vector<std::string> CDesktopInputMethod::Environment() const
     environment.push_back("XDG_CONFIG_HOME=" + m_configHome);
     environment.push_back("DISPLAY=" + m_display);
     environment.push_back("SDL_IM_MODULE=ibus");
+    // A loaded machine may take its time to start the bus and the daemon: a step gives up only
+    // where the test would.
+    environment.push_back(
+        "ORIVO_KOREAN_INPUT_STEP_SECONDS=" +
+        std::to_string(std::chrono::duration_cast<std::chrono::seconds>(kPatience).count()));
     return environment;
 }
 

@@ -24,7 +24,7 @@ public:
     CDesktopInputMethod(const CDesktopInputMethod&) = delete;
     CDesktopInputMethod& operator=(const CDesktopInputMethod&) = delete;
 
-    // Whether dbus-run-session, ibus-daemon, the Hangul engine and xdotool are installed
+    // Whether dbus-run-session, dbus-send, ibus-daemon, the Hangul engine and xdotool are installed
     // (scripts/install-deps installs them).
     static bool IsInstalled();
     // The daemon runs with the Hangul engine chosen.
@@ -47,9 +47,19 @@ public:
     // answer, as with an engine slowed by a busy machine.
     bool StopEngine() const;
     bool ContinueEngine() const;
+    // Stops and continues the session bus (its dbus-daemon), which the daemon's portal serves
+    // (org.freedesktop.portal.IBus): while it stands, what a client sends the daemon through the
+    // portal waits, as on a busy machine.
+    bool StopSessionBus() const;
+    bool ContinueSessionBus() const;
+    // Returns once what the session bus held for the portal has reached the daemon: an input
+    // context asked of the portal is made by the daemon after what the portal was sent before.
+    bool PassSessionBus() const;
 
 private:
-    bool SignalEngine(int signal) const;
+    // Signals the processes of the session started as the program, by their parents' parent's
+    // process group (the engine: the daemon's child) or by their own (the bus).
+    bool SignalSessionProgram(const char* program, int signal) const;
     int Run(const std::vector<std::string>& arguments) const;
     // Runs the command and gives what it wrote on its standard output; empty when it failed.
     std::string ReadOutputOf(const std::vector<std::string>& arguments) const;
@@ -58,6 +68,7 @@ private:
     std::string m_display;
     std::string m_home;       // the daemon's home folder, removed at the end
     std::string m_configHome; // where the daemon writes its address, for SDL and the ibus command
+    std::string m_busAddress; // the session bus's
     pid_t m_session = -1;
     bool m_ready = false;
     std::optional<std::string> m_savedConfigHome;

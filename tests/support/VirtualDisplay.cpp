@@ -13,6 +13,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -102,6 +103,42 @@ long ProcessOfWindow(Display* display, Window window, Atom processAtom)
     return process;
 }
 
+// The top-level window that names the process as its own, or None.
+Window FindWindowOf(Display* display, pid_t process)
+{
+    const Atom processAtom = XInternAtom(display, "_NET_WM_PID", False);
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    Window found = None;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && found == None; ++i) {
+            if (ProcessOfWindow(display, children[i], processAtom) == process) {
+                found = children[i];
+            }
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+    }
+    return found;
+}
+
+// The bits of a pixel under the mask, as 8 bits.
+std::uint32_t Channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0) {
+        return 0;
+    }
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) {
+        ++shift;
+    }
+    const unsigned long top = mask >> shift;
+    return static_cast<std::uint32_t>(((pixel & mask) >> shift) * 255 / top);
+}
+
 } // namespace
 
 bool CVirtualDisplay::CloseWindowOf(pid_t process) const
@@ -110,33 +147,39 @@ bool CVirtualDisplay::CloseWindowOf(pid_t process) const
     if (display == nullptr) {
         return false;
     }
-    const Atom processAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
     bool sent = false;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && !sent; ++i) {
-            if (ProcessOfWindow(display, children[i], processAtom) != process) {
-                continue;
-            }
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = children[i];
-            event.xclient.message_type = protocols;
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = static_cast<long>(deleteWindow);
-            event.xclient.data.l[1] = CurrentTime;
-            sent = XSendEvent(display, children[i], False, NoEventMask, &event) != 0;
-        }
-        if (children != nullptr) {
-            XFree(children);
-        }
+    if (const Window window = FindWindowOf(display, process); window != None) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = protocols;
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(deleteWindow);
+        event.xclient.data.l[1] = CurrentTime;
+        sent = XSendEvent(display, window, False, NoEventMask, &event) != 0;
     }
     XSync(display, False);
     XCloseDisplay(display);
     return sent;
+}
+
+std::optional<std::uint32_t> CVirtualDisplay::ReadWindowPixelOf(pid_t process, int x, int y) const
+{
+    Display* display = XOpenDisplay(m_name.c_str());
+    if (display == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::uint32_t> colour;
+    if (const Window window = FindWindowOf(display, process); window != None) {
+        if (XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap)) {
+            const unsigned long pixel = XGetPixel(image, 0, 0);
+            colour = Channel(pixel, image->red_mask) << 16 | Channel(pixel, image->green_mask) << 8 |
+                     Channel(pixel, image->blue_mask);
+            XDestroyImage(image);
+        }
+    }
+    XCloseDisplay(display);
+    return colour;
 }

@@ -2,6 +2,8 @@
 // window without a screen; its display name is handed to the program through DISPLAY.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -21,6 +23,9 @@ public:
     // Asks the top-level window of the process to close, as a window manager's close button does
     // (WM_DELETE_WINDOW); false when the process shows no such window.
     bool CloseWindowOf(pid_t process) const;
+    // The colour (0xRRGGBB) the X server holds at a point of the process's top-level window, as
+    // drawn into it; none when the process shows no such window.
+    std::optional<std::uint32_t> ReadWindowPixelOf(pid_t process, int x, int y) const;
 
 private:
     pid_t m_server = -1;

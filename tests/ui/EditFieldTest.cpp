@@ -267,6 +267,92 @@ TEST_F(EditField, APasswordLeftForAButtonShowsNoCharacterBehindTheBoxThatFollows
     m_driver.PumpUntilIdle();
 }
 
+// Tab in a one-line field moves the focus to the next field shown on the screen (after the last,
+// the first): the field left hides a password's last character, and the next keys go to the
+// field reached. A multi-line field takes Tab as a character.
+struct CTabCase
+{
+    const char* name;
+    int from;
+    bool noteShown;
+    int to;
+    std::u16string noteAfter;
+};
+
+TEST_F(EditField, TabMovesTheKeysToTheNextFieldShown)
+{
+    const std::vector<CTabCase> cases{
+        {"name to password", kNameId, true, kPasswordId, u""},
+        {"password to the note", kPasswordId, true, kNoteId, u"x"},
+        {"password to the first, past the hidden note", kPasswordId, false, kNameId, u""},
+        {"the note keeps it", kNoteId, true, kNoteId, u"ab\tx"},
+    };
+    for (const CTabCase& tabCase : cases) {
+        SCOPED_TRACE(tabCase.name);
+        std::vector<CEditField*> fields{&m_page->m_name, &m_page->m_password, &m_page->m_note};
+        Tap(m_page->m_other);
+        for (CEditField* field : fields) {
+            field->SetText(u"");
+        }
+        m_page->m_note.m_visible = tabCase.noteShown ? 1 : 0;
+        CEditField* from = dynamic_cast<CEditField*>(m_page->FindChild(tabCase.from));
+        CEditField* to = dynamic_cast<CEditField*>(m_page->FindChild(tabCase.to));
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(to, nullptr);
+        Tap(*from);
+        Type(u"ab");
+        Press(VK_TAB);
+        EXPECT_EQ(GetFocusControl(), to);
+        ASSERT_NE(to->GetNativeEdit().GetWindow(), nullptr);
+        EXPECT_EQ(::GetFocus(), to->GetNativeEdit().GetWindow());
+        Type(u"x");
+        if (from != to) {
+            EXPECT_EQ(from->GetText(), CString(u"ab"));
+            EXPECT_EQ(to->GetText(), CString(u"x"));
+            EXPECT_EQ(from->GetNativeEdit().GetWindow(), nullptr);
+        }
+        EXPECT_EQ(m_page->m_note.GetText(), CString(tabCase.noteAfter.c_str()));
+        if (from == &m_page->m_password) {
+            auto* password = dynamic_cast<CSingleLineTextModel*>(from->GetModel());
+            ASSERT_NE(password, nullptr);
+            EXPECT_EQ(password->GetVisibleText(), CString(u"●●"));
+        }
+    }
+}
+
+// A box over the page takes the keys as it takes the pen: what is typed while it is shown goes
+// to the box (Esc answers it), not into the field under it; a syllable being composed stays as
+// typed. Once the box is closed the keys go to the field again.
+TEST_F(EditField, ABoxOverTheFieldTakesTheKeysUntilItCloses)
+{
+    CEditField& name = m_page->m_name;
+    Tap(name);
+    Type(u"서");
+    Compose(u"연");
+    auto* box = new CMessageBox;
+    box->SetText(u"내용을 입력하세요");
+    box->SetButtons(MSGBOX_BUTTONS_OK);
+    int answer = 0;
+    box->SetCallback([](int result, void* user) { *static_cast<int*>(user) = result; }, &answer);
+    Manager().OpenOverlay(box, nullptr);
+    m_driver.PumpUntilIdle();
+    ASSERT_EQ(Manager().GetTopScreen(), box);
+    EXPECT_EQ(name.GetText(), CString(u"서연"));
+    EXPECT_EQ(name.GetModel()->GetCompositionLength(), 0);
+
+    Type(u"지");
+    Compose(u"우");
+    Press(VK_BACK);
+    EXPECT_EQ(name.GetText(), CString(u"서연"));
+    Press(VK_ESCAPE);
+    EXPECT_EQ(answer, -1);
+    ASSERT_EQ(Manager().GetTopScreen(), m_page);
+
+    Type(u"님");
+    EXPECT_EQ(name.GetText(), CString(u"서연님"));
+    EXPECT_EQ(::GetFocus(), name.GetNativeEdit().GetWindow());
+}
+
 TEST_F(EditField, AMultiLineFieldWrapsAndBreaksLines)
 {
     Tap(m_page->m_note);

@@ -343,10 +343,16 @@ protected:
     }
 };
 
+class RealInputMethodStartTitleSdl : public RealInputMethodModeSdl
+{};
+
 class RealInputMethodSlowEngineSdl : public RealInputMethodSdl
 {};
 
 class RealInputMethodFirstKeySdl : public RealInputMethodSdl
+{};
+
+class RealInputMethodSlowBusSdl : public RealInputMethodSdl
 {};
 
 TEST_F(RealInputMethodSdl, KeepsEverySyllableOnce)
@@ -428,6 +434,17 @@ TEST_F(RealInputMethodModeSdl, TheHangulModeHoldsAcrossFieldsAndScreensAndShowsI
 
     ASSERT_TRUE(m_inputMethod->TypeKeys({"shift+space", "b"}));
     ASSERT_TRUE(WaitForText(next->m_field, u"라b", 0));
+    EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
+}
+
+// The window shows the mode from the moment it has the desktop's focus, before any key: the
+// engine starts in Latin.
+TEST_F(RealInputMethodStartTitleSdl, TheTitleShowsTheModeBeforeTheFirstKey)
+{
+    StartWithTheEngine();
+    if (IsSkipped() || HasFatalFailure()) {
+        return;
+    }
     EXPECT_TRUE(WaitForTitleMark(" [A]")) << m_inputMethod->WindowTitleOf(getpid());
 }
 
@@ -545,6 +562,35 @@ TEST_F(RealInputMethodFirstKeySdl, TypesThroughTheInputMethodFromTheFirstKey)
         keys.emplace_back("shift+space");
         ASSERT_TRUE(m_inputMethod->FocusWindowAndType(getpid(), keys));
         expected += sentence.text;
+        ASSERT_TRUE(WaitForText(field, expected.c_str(), 0))
+            << platform::utf8::FromWideLossy(field.GetText().Str());
+    }
+}
+
+// The window gets the desktop's focus while the session bus stands, and the first syllable is
+// typed: whatever the window sent the daemon through the bus on its focus reaches the daemon only
+// after that, in the middle of the syllable, as on a busy machine. The daemon's focus stays with
+// the display's input context (the window makes no other), and the syllable goes on from its
+// first keys.
+TEST_F(RealInputMethodSlowBusSdl, KeepsTheSyllableTypedWhileTheSessionBusIsSlow)
+{
+    if (!StartInTheIdField()) {
+        return;
+    }
+    CEditField& field = m_page->m_field;
+    std::u16string expected;
+    constexpr int kRuns = 3;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        ASSERT_TRUE(m_inputMethod->FocusRootWindow());
+        ASSERT_TRUE(m_inputMethod->StopSessionBus()) << "the session's bus was not found";
+        const bool typed = m_inputMethod->FocusWindowAndType(getpid(), {"shift+space", "r", "k"});
+        const bool composed = typed && WaitForText(field, (expected + u"가").c_str(), 1);
+        ASSERT_TRUE(m_inputMethod->ContinueSessionBus());
+        ASSERT_TRUE(composed) << platform::utf8::FromWideLossy(field.GetText().Str());
+        ASSERT_TRUE(m_inputMethod->PassSessionBus());
+        ASSERT_TRUE(m_inputMethod->TypeKeys({"s", "period", "shift+space"}));
+        expected += u"간.";
         ASSERT_TRUE(WaitForText(field, expected.c_str(), 0))
             << platform::utf8::FromWideLossy(field.GetText().Str());
     }

@@ -1,6 +1,6 @@
 // Esc on the desktop's keyboard answers the program's own message boxes in the SDL2 window: the
 // key goes from the display to the program's main window (its own window procedure) and on to
-// the box on top, also while an edit field under the box holds the keyboard focus.
+// the box on top, also over an edit field that had the keyboard, which the box takes from it.
 #include "support/Patience.h"
 #include "support/SdlDisplayFixture.h"
 #include "support/SdlEvents.h"
@@ -112,18 +112,31 @@ TEST_F(MessageBoxEscSdl, EscAnswersAQuestionAsItsNoButton)
     EXPECT_EQ(Manager().GetTopScreen(), m_page);
 }
 
-TEST_F(MessageBoxEscSdl, EscAnswersABoxOverTheFieldThatHasTheKeyboard)
+// A box over the field that has the keyboard takes the keys as it takes the pen: what is typed
+// while it is shown does not reach the field, Esc answers it, and the field has the keys again
+// once it is answered.
+TEST_F(MessageBoxEscSdl, ABoxOverTheFieldTakesTheKeysAndEscAnswersIt)
 {
+    CEditField& field = m_page->m_field;
     const int y = CFieldPage::kFieldY + 10 + kTop;
     PushMouse(SDL_MOUSEBUTTONDOWN, 100, y);
     PushMouse(SDL_MOUSEBUTTONUP, 100, y);
-    ASSERT_TRUE(m_driver->PumpUntil([this] { return m_page->m_field.GetNativeEdit().GetWindow() != nullptr; },
+    ASSERT_TRUE(m_driver->PumpUntil([&field] { return field.GetNativeEdit().GetWindow() != nullptr; },
                                     kPatienceMilliseconds));
+    PushText(SDL_TEXTINPUT, "a");
+    ASSERT_TRUE(
+        m_driver->PumpUntil([&field] { return field.GetText() == CString(u"a"); }, kPatienceMilliseconds));
     ShowMessageBox(&OnResult, &m_results, u"저장했습니다", nullptr, MSGBOX_BUTTONS_OK);
     m_driver->PumpUntilIdle();
-    ASSERT_EQ(::GetFocus(), m_page->m_field.GetNativeEdit().GetWindow());
+    ASSERT_EQ(::GetFocus(), m_window);
+    PushText(SDL_TEXTINPUT, "b");
+    PushText(SDL_TEXTEDITING, "ㅎ");
+    PushText(SDL_TEXTEDITING, "");
+    PushKey(SDLK_BACKSPACE);
     ASSERT_TRUE(PressEscUntilAnswered());
     EXPECT_EQ(m_results, std::vector<int>{-1});
+    EXPECT_EQ(field.GetText(), CString(u"a"));
+    EXPECT_EQ(::GetFocus(), field.GetNativeEdit().GetWindow());
 }
 
 } // namespace

@@ -121,6 +121,10 @@ LRESULT CALLBACK CUiTestWindow::Procedure(HWND window, UINT message, WPARAM wPar
         }
         return 0;
     }
+    case WM_KEYDOWN:
+        // As the program's main window: the top page hears the key.
+        manager.OnKeyDown(static_cast<UINT>(wParam));
+        return 0;
     case WM_NAVIGATE:
         return manager.OnTransitionMessage(wParam, lParam);
     case WM_SETTINGCHANGE:

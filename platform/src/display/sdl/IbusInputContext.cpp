@@ -179,6 +179,13 @@ void CIbusInputContext::Reset()
     }
 }
 
+void CIbusInputContext::TakeFocus()
+{
+    if (m_state->input != nullptr) {
+        ibus_input_context_focus_in(m_state->input);
+    }
+}
+
 void CIbusInputContext::LoseFocus()
 {
     if (m_state->input != nullptr) {

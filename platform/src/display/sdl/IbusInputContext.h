@@ -12,8 +12,9 @@
 // on first, and only then, if ibus left the key alone, the key itself. The order typed is the
 // order delivered, by construction.
 //
-// Before each key the context makes sure it holds the daemon's focus (SDL's own context takes it
-// whenever the window is focused, and a context without it gets every key back untouched).
+// Before each key the context makes sure it holds the daemon's focus (the daemon gives it to
+// another context once the window lost the desktop's focus, and a context without it gets every
+// key back untouched). SDL makes no context of its own beside it (CSdlOwnIbusOff).
 //
 // The Hangul engine tells its mode (Hangul or Latin) as its "InputMode" property, which the
 // context reads and can switch.
@@ -49,6 +50,9 @@ public:
     bool ProcessKey(unsigned keysym, unsigned keycode, unsigned state, bool pressed);
     // The composition is dropped: the input method finishes it (a commit the caller expects).
     void Reset();
+    // The window gained or lost the desktop's focus: the context takes the daemon's focus (the
+    // engine then tells its mode) or gives it up.
+    void TakeFocus();
     void LoseFocus();
     // Hands on what the input method sent by itself (after a reset or a focus change).
     void Dispatch();

@@ -1,6 +1,7 @@
 #include "display/sdl/SdlDisplay.h"
 
 #include "display/sdl/SdlEventTranslator.h"
+#include "display/sdl/SdlOwnIbusOff.h"
 #include "display/sdl/SdlWindow.h"
 
 #include "device/SystemMessageBoxes.h"
@@ -122,7 +123,14 @@ void CSdlDisplay::Run()
         m_failed = true;
         m_changed.notify_all();
     };
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    CSdlWindow::PreferPlainSurface();
+    std::optional<CSdlOwnIbusOff> ownIbusOff;
+    if (CSdlEventTranslator::AsksDesktopIbus()) {
+        ownIbusOff.emplace();
+    }
+    const bool initialised = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    ownIbusOff.reset();
+    if (!initialised) {
         fail("SDL");
         return;
     }

@@ -100,9 +100,14 @@ bool DesktopChoseFcitx()
 
 } // namespace
 
+bool CSdlEventTranslator::AsksDesktopIbus()
+{
+    return !DesktopChoseFcitx();
+}
+
 bool CSdlEventTranslator::UseDesktopInputMethod()
 {
-    if (DesktopChoseFcitx()) {
+    if (!AsksDesktopIbus()) {
         return false;
     }
     auto inputMethod = std::make_unique<CIbusInputContext>(CIbusInputContext::CHandlers{
@@ -189,8 +194,12 @@ void CSdlEventTranslator::HandleThroughInputMethod(const SDL_Event& event)
         }
         break;
     case SDL_WINDOWEVENT:
-        // The desktop's focus left the window: the input method finishes what it composed.
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The desktop's focus came to the window: the engine tells its mode at once, for the title
+        // (not only at the first key). It left the window: the input method finishes what it
+        // composed.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+            m_inputMethod->TakeFocus();
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             m_inputMethod->LoseFocus();
         }
         break;

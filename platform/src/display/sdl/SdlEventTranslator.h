@@ -39,6 +39,9 @@ namespace platform {
 class CSdlEventTranslator
 {
 public:
+    // Whether the display asks the desktop's ibus itself when it finds a daemon: where SDL would
+    // type through ibus (not where the desktop names fcitx).
+    static bool AsksDesktopIbus();
     // Talks to the desktop's ibus daemon itself when there is one (SDL's text input stays off);
     // false: SDL's text input gives the text.
     bool UseDesktopInputMethod();
