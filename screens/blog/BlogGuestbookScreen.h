@@ -58,6 +58,8 @@ public:
     static const SBlogMenuLook kMenuLook;
 
     explicit CBlogGuestbookScreen(SBlogGuestbookOpening opening);
+    // Opened by a screen that takes the blog home's opening back.
+    explicit CBlogGuestbookScreen(SBlogGuestbookFromBlogOpening opening);
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
     void OnArgs(CNavArg* argument) override;
@@ -98,6 +100,8 @@ private:
     void ReopenAt(int year, int page);
     void ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode);
     SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode) const;
+    // A new guestbook in this one's place, opened as this one was (for the blog home's opening or not).
+    void ReplaceWith(SBlogGuestbookOpening opening);
     void OpenOwnerHome(const CString& id);
 
     // The guestbook frame.
@@ -150,6 +154,9 @@ private:
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
+    bool m_handsBlogHome = false; // opened as an SBlogGuestbookFromBlogOpening
+
+    CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // to the screen below, from the first page
 
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};

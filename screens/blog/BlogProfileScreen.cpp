@@ -47,10 +47,12 @@ void CBlogProfileScreen::Release()
     m_controls.DeleteAll();
 }
 
-void CBlogProfileScreen::OnArgs(CNavArg* /*argument*/)
+void CBlogProfileScreen::OnArgs(CNavArg* argument)
 {
     if (const SBlogProfileOpening* opening = TakeOpening()) {
         TakeOpeningBlog(*opening);
+    } else {
+        m_results.Deliver(argument);
     }
     if (m_ownerId.IsEmpty()) {
         // No blog to show: the opening ends and the screen below stays usable.
@@ -169,11 +171,14 @@ int CBlogProfileScreen::GetSelectedTab() const
 
 void CBlogProfileScreen::OpenGuestbookWriting()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::FromProfile,
-                                                                   .ownerId = m_ownerId,
-                                                                   .ownerName = m_ownerName,
-                                                                   .ownerHomeId = m_ownerHomeId}),
-                                   nullptr);
+    // Left from its first page, the guestbook names the blog it showed: this one, shown again as
+    // it is.
+    m_results.OpenForResult(
+        SBlogGuestbookFromBlogOpening{.guestbook = {.kind = EBlogGuestbookKind::FromProfile,
+                                                    .ownerId = m_ownerId,
+                                                    .ownerName = m_ownerName,
+                                                    .ownerHomeId = m_ownerHomeId}},
+        LeftWithoutChoice<SBlogHomeOpening>());
 }
 
 void CBlogProfileScreen::OpenContactSave()

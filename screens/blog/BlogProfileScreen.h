@@ -14,6 +14,7 @@
 #include "screens/common/ContactPage.h"
 #include "screens/common/KitOpenings.h"
 #include "screens/common/ScreenCalls.h"
+#include "screens/common/ScreenResults.h"
 #include "screens/common/TypedOpening.h"
 #include "shell/NavKinds.h"
 #include "ui/ControlList.h"
@@ -86,6 +87,7 @@ private:
     SContactPage m_page;     // what the page shows, copied from the answers when it was built
     UINT m_profileTimer = 0;
     UINT m_ieumProfileTimer = 0;
+    CScreenResults m_results;
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogProfileScreen> m_calls{*this};
 };

@@ -3,6 +3,7 @@
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/common/ScreenFactory.h"
@@ -12,6 +13,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogHomeScreen);
     RegisterScreen(&CreateBlogPostScreen);
     RegisterScreen(&CreateBlogGuestbookScreen);
+    RegisterScreen<SBlogGuestbookFromBlogOpening, CBlogGuestbookScreen>();
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen<SBlogCommentsDeleteOpening, CBlogCommentsScreen>();
