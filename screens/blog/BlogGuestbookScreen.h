@@ -8,7 +8,9 @@
 // Made with its opening, shown again with nothing, or given the text input's CInputResult when the writing or
 // reply form it opened goes back. Every opening fetches the blog's menus first (the guestbook's own name
 // titles the screen), then the page. A change of year, page, filter or mode replaces the screen by a new one
-// opened with what to show. What it shares with the member's guestbook is CGuestbookFrame's. Every call
+// opened with what to show, the same way (SBlogGuestbookFromBlogOpening or not). Left from its first page it
+// goes back with nothing, or with the blog home's opening where its kind and its opener say so
+// (GoBackFromFirstPage). What it shares with the member's guestbook is CGuestbookFrame's. Every call
 // answers through its table on the UI thread; the page is built in BlogGuestbookScreenPage.cpp.
 #pragma once
 
