@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,12 +48,7 @@ protected:
     // The texts of the message boxes a dump the script wrote names.
     static std::vector<std::string> ReadShownTexts(const std::string& path)
     {
-        std::ifstream file(path, std::ios::binary);
-        std::stringstream text;
-        text << file.rdbuf();
-        CJsonValue dump;
-        std::string error;
-        EXPECT_TRUE(ReadJson(text.str(), dump, error)) << error;
+        const CJsonValue dump = ReadDump(path);
         std::vector<std::string> texts;
         for (const CJsonValue& shown : dump["texts_shown"].items) {
             texts.push_back(shown.text);
