@@ -43,7 +43,9 @@ constexpr SAnswerRow kListAnswers[] = {
     kFailureRow,
 };
 // A comment or reply the service did not take (refused, empty, no answer): the notice over the
-// write form, which stays on top with what the member typed, to send again or leave.
+// write form, which stays on top with what the member typed, to send again or leave. Not the way
+// of the screen's other failures, whose notice leads to the owner's blog home: the form would be
+// gone by then, and with it the text the member typed and the service never stored.
 constexpr SAnswerRow kWriteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED,
@@ -204,8 +206,7 @@ void CBlogCommentsScreen::RequestDelete(int commentNo)
     m_deleteRequest.SetOwnerId(m_ownerId);
     m_deleteRequest.SetPostNo(m_postNo);
     m_deleteRequest.SetCommentNo(comment);
-    m_calls.Submit(m_deleteRequest, kAnswers, &CBlogCommentsScreen::OnDeleted,
-                   {.boxClosed = &CBlogCommentsScreen::OnDeleteRefused});
+    m_calls.Submit(m_deleteRequest, kAnswers, &CBlogCommentsScreen::OnDeleted);
 }
 
 void CBlogCommentsScreen::RequestMainId(const CString& writerId)
@@ -288,21 +289,17 @@ void CBlogCommentsScreen::OnWritten()
 
 void CBlogCommentsScreen::OnDeleted(EAnswerStep step)
 {
-    if (CompleteIfEmpty(step)) {
-        // Nothing is known of what became of the comment: the run ends and the page shows what
-        // the service holds.
+    // A deletion answered with nothing is answered as every call of the screen: the run ends
+    // there, and the delete mode leaves with nothing to show (the list below asks for its page
+    // again). A refused one ends the run too, under the notice whose closing opens the owner's
+    // blog home (OnAnswerBoxClosed).
+    if (step == EAnswerStep::Empty) {
         m_body.ClearDeleteRun();
-        RequestList();
+        LeaveIfEmpty(step);
         return;
     }
     m_body.SetLastRow(-1);
     m_body.DeleteNextChecked();
-}
-
-void CBlogCommentsScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
-{
-    // The run stopped where the service refused: the list shows what it holds now.
-    ReturnFromDeleteMode();
 }
 
 void CBlogCommentsScreen::OnAnswerBoxClosed(CApiRequest& /*request*/, EBoxAnswer /*answer*/)

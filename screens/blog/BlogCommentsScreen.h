@@ -111,7 +111,6 @@ private:
     void OnListAnswer(EAnswerStep step);
     void OnWritten();
     void OnDeleted(EAnswerStep step);
-    void OnDeleteRefused(EBoxAnswer answer);
     void OnMainId(EAnswerStep step);
     void OnMain(EAnswerStep step);
     bool CompleteIfEmpty(EAnswerStep step);
@@ -142,6 +141,10 @@ private:
     void OpenWriteForm(int row) override;
     void OpenWriterOf(int row) override;
     void OpenCommentedItem() override;
+    // The row tapped last stays for a new comment: -1 (a comment that lands at the end) only until
+    // something is written, a row tapped or a deletion done; after a comment was written it is 0,
+    // so a second new comment in a row leaves the page as it is, also where it opened the next one.
+    bool CountsEachNewCommentAtTheEnd() const override { return false; }
     // the shown page's entries (the answer's),
     int GetCommentCount() const override;
     CString GetCommentWriterId(int index) const override;

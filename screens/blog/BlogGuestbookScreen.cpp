@@ -54,7 +54,9 @@ constexpr SAnswerRow kListAnswers[] = {
      .textChoice = EBoxText::RowTextWithStatus,
      .close = EBoxClose::Reports},
 };
-// A new entry: refused, the form stays with its text.
+// A new entry: refused, the form stays with its text. Not the way of the page's and the reply's
+// failures, whose box leads to the owner's blog home: the form would be gone by then, and with it
+// the text the member typed and the service never stored.
 constexpr SAnswerRow kWriteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED,
@@ -78,8 +80,8 @@ constexpr SAnswerRow kReplyAnswers[] = {
      .textChoice = EBoxText::RowTextWithStatus,
      .close = EBoxClose::Reports},
 };
-// One deletion of a run: refused, the run stops; closing the box shows the page as the service
-// now has it.
+// One deletion of a run: refused, the run stops; closing the box opens the owner's blog home, as
+// after a failed page or reply (the guestbook under it asks for its page again when shown).
 constexpr SAnswerRow kDeleteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
     {.statuses = ANSWER_FAILED,
@@ -128,6 +130,12 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
     : CTypedScreen(opening, opening.mode, opening.deleteMode, kMenuLook)
 {}
+
+CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookFromBlogOpening opening)
+    : CBlogGuestbookScreen(std::move(opening.guestbook))
+{
+    m_handsBlogHome = true;
+}
 
 // Opening and the forms.
 
@@ -205,12 +213,19 @@ void CBlogGuestbookScreen::ReopenAt(int year, int page)
     SBlogGuestbookOpening opening = GetReopening(EBlogGuestbookKind::Page, m_pendingMode, m_deleteMode);
     opening.year = year;
     opening.page = page;
-    GetScreenManager()->ReplaceTopScreen(NewScreen(std::move(opening)), nullptr);
+    ReplaceWith(std::move(opening));
 }
 
 void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode)
 {
-    GetScreenManager()->ReplaceTopScreen(NewScreen(GetReopening(kind, mode, deleteMode)), nullptr);
+    ReplaceWith(GetReopening(kind, mode, deleteMode));
+}
+
+void CBlogGuestbookScreen::ReplaceWith(SBlogGuestbookOpening opening)
+{
+    CPage* next = m_handsBlogHome ? NewScreen(SBlogGuestbookFromBlogOpening{.guestbook = std::move(opening)})
+                                  : NewScreen(std::move(opening));
+    GetScreenManager()->ReplaceTopScreen(next, nullptr);
 }
 
 SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode,
@@ -354,19 +369,32 @@ void CBlogGuestbookScreen::OnFailureBoxClosed(EBoxAnswer /*answer*/)
     OpenOwnerHome(m_ownerId);
 }
 
-void CBlogGuestbookScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
+void CBlogGuestbookScreen::OnDeleteRefused(EBoxAnswer answer)
 {
-    // The run stopped half way: the page as the service now has it, not as it was.
+    // The run stopped half way: nothing of it is sent again. Shown again, the page is the
+    // service's, not the one the run began on.
     m_run.Clear();
-    m_deleteMode = false;
-    ReopenAt(m_year, m_page);
+    OnFailureBoxClosed(answer);
 }
 
 // Commands.
 
 void CBlogGuestbookScreen::GoBackFromFirstPage()
 {
-    // The screen below (a blog screen, the profile) shows the blog it showed before.
+    // Opened at a page of its own (another year, or after a deletion) or from the profile, the
+    // guestbook tells the screen below whose blog it showed, by the blog home's opening; opened
+    // by the blog screens, their menus, the news or a launch, it goes back with nothing. The
+    // opening is handed only to a screen that takes it (the blog home, the profile, which open
+    // the guestbook for it): the others would read it as what they are shown again with (a
+    // board, a comment page, a form's text) and go wrong, so they are given nothing and show
+    // what they showed.
+    const std::optional<EBlogGuestbookKind> kind = m_kind;
+    const bool tellsBlog = kind == EBlogGuestbookKind::Page || kind == EBlogGuestbookKind::FromProfile;
+    if (tellsBlog && m_handsBlogHome) {
+        m_blogHomeReturn.GoBack(0,
+                                SBlogHomeOpening{.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
+        return;
+    }
     GetScreenManager()->GoBack(0, nullptr);
 }
 

@@ -8,7 +8,9 @@
 // Made with its opening, shown again with nothing, or given the text input's CInputResult when the writing or
 // reply form it opened goes back. Every opening fetches the blog's menus first (the guestbook's own name
 // titles the screen), then the page. A change of year, page, filter or mode replaces the screen by a new one
-// opened with what to show. What it shares with the member's guestbook is CGuestbookFrame's. Every call
+// opened with what to show, the same way (SBlogGuestbookFromBlogOpening or not). Left from its first page it
+// goes back with nothing, or with the blog home's opening where its kind and its opener say so
+// (GoBackFromFirstPage). What it shares with the member's guestbook is CGuestbookFrame's. Every call
 // answers through its table on the UI thread; the page is built in BlogGuestbookScreenPage.cpp.
 #pragma once
 
@@ -56,6 +58,8 @@ public:
     static const SBlogMenuLook kMenuLook;
 
     explicit CBlogGuestbookScreen(SBlogGuestbookOpening opening);
+    // Opened by a screen that takes the blog home's opening back.
+    explicit CBlogGuestbookScreen(SBlogGuestbookFromBlogOpening opening);
 
     void Paint(CDC* dc, const RECT* clip, int x, int y) override;
 
@@ -101,6 +105,8 @@ private:
     void ReopenAt(int year, int page);
     void ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode);
     SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode) const;
+    // A new guestbook in this one's place, opened as this one was (for the blog home's opening or not).
+    void ReplaceWith(SBlogGuestbookOpening opening);
     void OpenOwnerHome(const CString& id);
 
     // The guestbook frame.
@@ -153,6 +159,9 @@ private:
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
+    bool m_handsBlogHome = false; // opened as an SBlogGuestbookFromBlogOpening
+
+    CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // to the screen below, from the first page
 
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};

@@ -257,11 +257,12 @@ void CBlogHomeScreen::OpenBoard(int record)
 
 void CBlogHomeScreen::OpenGuestbook()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::Blog,
-                                                                   .ownerId = m_ownerId,
-                                                                   .ownerName = m_ownerName,
-                                                                   .ownerHomeId = GetMain().hmyd_id}),
-                                   nullptr);
+    // Left from another year's first page, the guestbook names the blog shown again.
+    m_results.OpenForResult(SBlogGuestbookFromBlogOpening{.guestbook = {.kind = EBlogGuestbookKind::Blog,
+                                                                        .ownerId = m_ownerId,
+                                                                        .ownerName = m_ownerName,
+                                                                        .ownerHomeId = GetMain().hmyd_id}},
+                            [this](const SBlogHomeOpening& back) { TakeBlog(back); });
 }
 
 void CBlogHomeScreen::OpenPhotoView()

@@ -51,6 +51,8 @@ constexpr RECT kHeadingRect{30, 0, 230, 22};
 constexpr RECT kSquareRect{13, 7, 20, 14};
 constexpr int kMosaicX = 16;
 constexpr int kMosaicY = 30;
+constexpr int kMosaicWidth = 138;
+constexpr int kMosaicHeight = 103;
 constexpr int kMosaicImages = 3;
 constexpr int kRowHeight = 50;
 constexpr int kRowTitleMaxWidth = 400;
@@ -323,11 +325,8 @@ void CBlogHomeScreen::AddRecentImages()
     auto* mosaic = m_controls.Add(new CPhotoMosaicPanel);
     mosaic->SetLayout(4 + count);
     mosaic->SetImageUrls(urls);
-    const RECT* cells = nullptr;
-    const int cellCount = CPhotoMosaicPanel::GetLayoutCells(4 + count, &cells);
-    const RECT& last = cells[cellCount - 1];
-    // As large as its cells (x, y, width, height), so that none is cut.
-    mosaic->Create(ID_MOSAIC, kMosaicX, kMosaicY, last.left + last.right, last.top + last.bottom);
+    // Made as large as one cell; it grows to hold every cell its layout places.
+    mosaic->Create(ID_MOSAIC, kMosaicX, kMosaicY, kMosaicWidth, kMosaicHeight);
     mosaic->m_cellChosen.Bind(*this, &CBlogHomeScreen::OpenPostOfImage);
     section->AddChild(mosaic);
 }

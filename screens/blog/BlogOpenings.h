@@ -70,6 +70,16 @@ struct SBlogGuestbookOpening
     EGuestbookFilter mode = EGuestbookFilter::AllEntries;
     bool deleteMode = false;
 };
+// The blog guestbook opened by a screen that takes the blog home's opening back (the blog home,
+// the blog profile), kept by every guestbook that replaces it: left from the first page of a
+// Page or a FromProfile guestbook, it hands the screen below the blog home's opening (kind
+// FromContent, the blog's id); of the other kinds, nothing.
+struct SBlogGuestbookFromBlogOpening
+{
+    SBlogGuestbookOpening guestbook;
+
+    using TResults = SResultList<SBlogHomeOpening>;
+};
 // The blog's boards and the screens they lead to.
 // A page of the posts of a blog menu, or of one of its folders ("0" or empty: the whole menu), with
 // the blog's owner.

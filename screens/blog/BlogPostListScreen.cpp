@@ -37,8 +37,10 @@ namespace {
 
 constexpr SAnswerRow kListRows[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    // A page with no posts is a page.
-    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
+    // Nothing to show: the notice with what the service described, empty as it is when it
+    // described nothing. The opening ends with it as with the other failures (the screen shown or
+    // gone back to stays), as no page was built to show.
+    {.statuses = ANSWER_204, .step = EAnswerStep::Box, .text = u""},
 };
 constexpr SAnswerRow kCommandRows[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
@@ -165,11 +167,8 @@ void CBlogPostListScreen::RequestCommentWrite(const CString& text)
     m_calls.Submit(m_commentRequest, kCommandAnswers, &CBlogPostListScreen::OnCommentWritten);
 }
 
-void CBlogPostListScreen::OnList(EAnswerStep step)
+void CBlogPostListScreen::OnList()
 {
-    if (step == EAnswerStep::Empty) {
-        m_listRequest.GetPosts().Clear();
-    }
     BuildList();
     GetScreenManager()->CompleteTransition();
 }
@@ -408,6 +407,11 @@ void CBlogPostListScreen::AddEmptyText()
     m_panel->AppendChild(label);
 }
 
+// The list's answer gives each post's whole body, its pictures as their addresses between "{{{"
+// and "}}}". A row shows the body's text without them, and the comments opened from a row get the
+// same text as the post's summary: shown as they come, a post that begins with a picture would
+// show a web address in braces where its text should begin, in the row and in the comments'
+// header, which the blog home and the post fill with the post's text alone.
 CString CBlogPostListScreen::GetBodyText(const CString& content)
 {
     CString text;

@@ -88,7 +88,7 @@ private:
     // The calls.
     void RequestList();
     void RequestCommentWrite(const CString& text);
-    void OnList(EAnswerStep step);
+    void OnList();
     void OnCommentWritten();
     void OnMain();
     void OpenCommentsAfterWriting();

@@ -172,11 +172,14 @@ int CBlogProfileScreen::GetSelectedTab() const
 
 void CBlogProfileScreen::OpenGuestbookWriting()
 {
-    GetScreenManager()->OpenScreen(NewScreen(SBlogGuestbookOpening{.kind = EBlogGuestbookKind::FromProfile,
-                                                                   .ownerId = m_ownerId,
-                                                                   .ownerName = m_ownerName,
-                                                                   .ownerHomeId = m_ownerHomeId}),
-                                   nullptr);
+    // Left from its first page, the guestbook names the blog it showed: this one, shown again as
+    // it is.
+    m_results.OpenForResult(
+        SBlogGuestbookFromBlogOpening{.guestbook = {.kind = EBlogGuestbookKind::FromProfile,
+                                                    .ownerId = m_ownerId,
+                                                    .ownerName = m_ownerName,
+                                                    .ownerHomeId = m_ownerHomeId}},
+        LeftWithoutChoice<SBlogHomeOpening>());
 }
 
 void CBlogProfileScreen::OpenContactSave()

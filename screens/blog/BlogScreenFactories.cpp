@@ -3,6 +3,7 @@
 #include "screens/blog/BlogCommentsScreen.h"
 #include "screens/blog/BlogContactFormScreen.h"
 #include "screens/blog/BlogFolderPickerScreen.h"
+#include "screens/blog/BlogGuestbookScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/common/ScreenFactory.h"
@@ -13,6 +14,7 @@ void RegisterBlogScreens()
     RegisterScreen(&CreateBlogPostScreen);
     RegisterScreen(&CreateCommentNoticePostScreen);
     RegisterScreen(&CreateBlogGuestbookScreen);
+    RegisterScreen<SBlogGuestbookFromBlogOpening, CBlogGuestbookScreen>();
     RegisterScreen(&CreateBlogPostListScreen);
     RegisterScreen(&CreateBlogCommentsScreen);
     RegisterScreen<SBlogCommentsDeleteOpening, CBlogCommentsScreen>();

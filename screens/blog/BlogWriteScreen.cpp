@@ -27,6 +27,12 @@ constexpr SAnswerRow kListAnswers[] = {
      .block = EBlockNotice::CancelThenOpen},
 };
 
+// The post: every failure is told as a failed registering ("등록이 실패하였습니다."), not only a
+// refusal of the service's 500 and no answer at all. A post the service refused otherwise (a
+// 400, a 204, an answer cut short) and met with silence would leave the member in front of the
+// form as if the post had gone out, while nothing was posted.
+constexpr AnswerTable kPostAnswers = kRegisterAnswers;
+
 // The picture host's answer: one photo is stored when the answer names the stored file and no
 // error; several when it names a stored file for each photo sent.
 bool StoredNothing(const CApiRequest& request)
@@ -372,7 +378,7 @@ void CBlogWriteScreen::PostEntry()
     m_postRequest.SetOpenScope(m_private ? kPrivate : kOpenToAll);
     m_postRequest.SetAttachNames(names);
     m_postRequest.SetAttachSizes(sizes);
-    m_calls.Submit(m_postRequest, kRegisterAnswers, &CBlogWriteScreen::OnPosted);
+    m_calls.Submit(m_postRequest, kPostAnswers, &CBlogWriteScreen::OnPosted);
 }
 
 void CBlogWriteScreen::OnPosted()

@@ -118,10 +118,9 @@ void CCommentsBody::OnTitleRight()
     if (m_deleteMode) {
         AskDeleteChecked();
     } else {
-        // A new comment is counted as such (last row -1) each time, the second in a row too: it
-        // goes to the end of the list, and when the last page was full it opens a page of its own,
-        // which is the page shown after it.
-        m_lastRow = -1;
+        if (m_host.CountsEachNewCommentAtTheEnd()) {
+            m_lastRow = -1;
+        }
         m_host.OpenWriteForm(-1);
     }
 }

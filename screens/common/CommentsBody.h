@@ -83,6 +83,10 @@ public:
     virtual void OpenCommentedItem() = 0;
     // The page navigator's choice.
     virtual void OpenPage(const CPageChoice& choice) = 0;
+    // A new comment (the write button) counts as one that lands at the end each time, the second
+    // in a row too: when the last page was full it opens a page of its own, which is the page
+    // shown after it. Otherwise the row tapped last stays as it was, 0 once a comment was written.
+    virtual bool CountsEachNewCommentAtTheEnd() const { return true; }
 
 protected:
     ICommentsBodyHost() = default;
@@ -137,7 +141,8 @@ public:
     int GetTotal() const { return m_total; }
     int GetPageCount() const { return m_pageCount; }
     void SetTotals(int total, int pages);
-    // The row tapped last: the place a reply lands; -1 for a comment on what the page shows.
+    // The row tapped last: the place a reply lands; -1 while none was (a comment then lands at
+    // the end), 0 once a comment was written.
     void SetLastRow(int row) { m_lastRow = row; }
     // The page a written comment leads to (the total grows with it where it lands at the end).
     void TurnToWritten();

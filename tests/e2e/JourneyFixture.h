@@ -184,8 +184,8 @@ protected:
         return calls;
     }
 
-    // Every control of a dump the script wrote: "class text WIDTHxHEIGHT".
-    static std::vector<std::string> ReadDumpControls(const std::string& path)
+    // A dump the script wrote, read.
+    static CJsonValue ReadDump(const std::string& path)
     {
         std::ifstream file(path, std::ios::binary);
         std::stringstream text;
@@ -193,6 +193,12 @@ protected:
         CJsonValue dump;
         std::string error;
         EXPECT_TRUE(ReadJson(text.str(), dump, error)) << error;
+        return dump;
+    }
+    // Every control of a dump the script wrote: "class text WIDTHxHEIGHT".
+    static std::vector<std::string> ReadDumpControls(const std::string& path)
+    {
+        const CJsonValue dump = ReadDump(path);
         std::vector<std::string> controls;
         for (const CJsonValue& control : dump["controls"].items) {
             const CJsonValue& rect = control["rect"];

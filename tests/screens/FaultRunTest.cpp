@@ -407,10 +407,11 @@ const SScreen kScreens[] = {
                                             .ownerHomeId = u"owner-home"}),
                    nullptr);
      },
-     {Page(u"등록된 게시물이 없습니다."), Boxed(kServiceUnavailableTabbedText),
-      Boxed(kServiceUnavailableTabbedText), Boxed(u"점검 중입니다"), kBlockedScreen,
+     // Answered with nothing: the service's description, empty as it is.
+     {Boxed(u""), Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
+      Boxed(u"점검 중입니다"), kBlockedScreen, Boxed(kServiceUnavailableTabbedText),
       Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText),
-      Boxed(kServiceUnavailableTabbedText), Boxed(kServiceUnavailableTabbedText)},
+      Boxed(kServiceUnavailableTabbedText)},
      nullptr,
      "post"},
     {"BlogGuestbook",

@@ -22,6 +22,7 @@
 #include "screens/blog/BlogPhotoViewerScreen.h"
 #include "screens/blog/BlogPostListScreen.h"
 #include "screens/blog/BlogPostScreen.h"
+#include "screens/blog/BlogProfileScreen.h"
 #include "screens/blog/BlogThumbnailScreen.h"
 #include "screens/blog/BlogWriteScreen.h"
 #include "screens/common/IeumUpdatesOpening.h"
@@ -37,6 +38,7 @@
 #include "screens/writing/forms/TextInputScreen.h"
 #include "screens/writing/pickers/BackgroundPicker.h"
 #include "shell/ContactManager.h"
+#include "ui/BlogMenuButton.h"
 #include "ui/BlogPostTextRow.h"
 #include "ui/DiaryTextRow.h"
 #include "ui/EditFieldRow.h"
@@ -157,6 +159,20 @@ protected:
         return OpenUnder(kMinji,
                          NewUnawaitedScreen(SBlogThumbnailOpening{
                              .blogId = u"aseoyeon2", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"}));
+    }
+    CPage* OpenJunhosBlogHome()
+    {
+        return OpenUnder(kMinji,
+                         NewScreen(SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}));
+    }
+    // Taps the blog home's control of the id that is a TButton (a row's labels carry its id too).
+    template <class TButton>
+    void TapBlogHomeButton(int id)
+    {
+        TapShown(FindWithin(TopPage(), [id](CControl* control) {
+            return control->m_id == id && dynamic_cast<TButton*>(control) != nullptr;
+        }));
+        ASSERT_TRUE(WaitForRequests());
     }
     // 박서연's post without comments, opened from its list as the member taps its title.
     CPage* OpenBlogPost()
@@ -687,20 +703,32 @@ TEST_F(ResultOpeners, EachChildLeftWithoutAChoiceShowsItsOpenerTakingThePen)
                  << TopPageName();
          },
          u"CBlogCommentsScreen"},
-        // A recent comment of 이준호's blog home opens its post's comments after the post's call;
-        // their back button hands the blog home its blog again.
-        {"blog home / comments",
+        // 이준호's blog guestbook from his blog home's guestbook button, and from his profile's
+        // guestbook row: their back buttons hand the blog home's opening back (from the profile),
+        // or nothing (from the blog home's year).
+        {"blog home / guestbook", [this] { return OpenJunhosBlogHome(); },
+         [this] { TapBlogHomeButton<CBlogMenuButton>(CBlogHomeScreen::ID_FIRST_MENU); },
+         u"CBlogGuestbookScreen"},
+        {"blog profile / guestbook",
          [this] {
              return OpenUnder(kMinji,
-                              NewScreen(SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}));
+                              NewScreen(SBlogProfileOpening{
+                                  .blogId = u"ajunho", .ownerName = u"이준호", .ownerHomeId = u"junho"}));
          },
          [this] {
-             TapShown(FindWithin(TopPage(), [](CControl* control) {
-                 return control->m_id == CBlogHomeScreen::ID_FIRST_COMMENT_ROW &&
-                        dynamic_cast<CImageButton*>(control) != nullptr;
-             }));
+             auto* view = dynamic_cast<CScrollView*>(FindAnywhere(CONTACT_SCROLL_VIEW));
+             ASSERT_NE(view, nullptr);
+             TapShown(FindWithin(view->m_content,
+                                 [](CControl* control) { return control->m_id == CONTACT_GUESTBOOK; }));
              ASSERT_TRUE(WaitForRequests());
          },
+         u"CBlogGuestbookScreen",
+         // Shown again, the profile loads its calls one after another on its timers.
+         [this] { RunClockUntil([] { return true; }); }},
+        // A recent comment of 이준호's blog home opens its post's comments after the post's call;
+        // their back button hands the blog home its blog again.
+        {"blog home / comments", [this] { return OpenJunhosBlogHome(); },
+         [this] { TapBlogHomeButton<CImageButton>(CBlogHomeScreen::ID_FIRST_COMMENT_ROW); },
          u"CBlogCommentsScreen"},
     };
     for (const SRow& row : rows) {

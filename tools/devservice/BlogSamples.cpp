@@ -62,6 +62,10 @@ public:
         AddMenu("aeunbi", 4, "숨김 둘", 1);
         AddMenu("aeunbi", 5, "방명록", 2);
         AddMenu("aeunbi", 6, "여행", 0);
+        // A post in her first board and one in the earlier guestbook-kind menu, so that both open
+        // as boards (a board without posts is answered 204).
+        AddPost("aeunbi", 1, "eunbi", "은비의 일상", "평범한 하루.", Stamp(kOldPostDays, 0));
+        AddPost("aeunbi", 3, "eunbi", "옛 방명록 글", "예전에 받은 인사.", Stamp(kOldPostDays + 1, 0));
     }
 
 private:
@@ -86,6 +90,15 @@ private:
         m_db.Run("INSERT INTO blog_menus(blog_id, lmenu_seq, name, menu_order, require_type) VALUES(?, ?, ?, "
                  "?, ?)",
                  {blogId, seq, name, seq, requireType});
+    }
+
+    void AddPost(const std::string& blogId, int menu, const std::string& writer, const std::string& title,
+                 const std::string& content, const std::string& written)
+    {
+        m_db.Run(
+            "INSERT INTO blog_posts(blog_id, lmenu_seq, smenu_seq, writer, title, content, tag, written) "
+            "VALUES(?, ?, 0, ?, ?, ?, '', ?)",
+            {blogId, menu, writer, title, content, written});
     }
 
     // Seoyeon's blog: a hidden profile menu, the guestbook and eight boards, one post in most.

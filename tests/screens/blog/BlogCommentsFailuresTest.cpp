@@ -2,14 +2,18 @@
 // notice over the screen shown, whose closing opens the owner's blog home as the only screen (a
 // comment not written keeps the write form on top with its text instead); the
 // comments of a menu not in use (503) show the closed text under it; a deletion the service
-// refuses ends its run and the list below shows what the service holds; the block notice; a post
-// gone empty; an argument of another kind and one without the post.
+// refuses ends its run, its notice leading to the blog home too, and one answered with nothing
+// leaves the delete mode for the list; the block notice; a post gone empty; an argument of another
+// kind and one without the post.
 #include "BlogCommentsFixture.h"
 
+#include "screens/blog/BlogHomeScreen.h"
 #include "screens/blog/BlogOpenings.h"
 #include "screens/common/AnswerPolicy.h"
 #include "screens/writing/forms/TextInputScreen.h"
 #include "ui/Label.h"
+
+#include "service/api/BlogCommentListRequest.h"
 
 #include "platform/Utf8.h"
 
@@ -37,6 +41,26 @@ protected:
         m_reopened = new CBlogCommentsScreen(m_comments);
         Manager().OpenScreen(m_reopened, nullptr);
         Pump();
+    }
+    // The writers of the post's first page as the service holds it.
+    std::vector<std::string> ServiceWriters()
+    {
+        CBlogCommentListRequest list;
+        list.SetAuthToken(KeyOf(kMinji));
+        list.SetOwnerId(CString(u"ajunho"));
+        list.SetPostNo(m_postNo);
+        list.SetPage(CString(u"1"));
+        list.SetPerPage(CString(u"9"));
+        std::vector<std::string> writers;
+        EXPECT_TRUE(Exchange(list));
+        if (list.GetStatus() != 200) {
+            return writers;
+        }
+        const CSimpleArray<CBlogCommentItem>& comments = list.GetComments().comments;
+        for (int i = 0; i < comments.GetSize(); ++i) {
+            writers.push_back(ToUtf8(comments[i].writer_nm.Str()));
+        }
+        return writers;
     }
     CBlogCommentsScreen* m_reopened = nullptr; // not owned: the navigation manager's
 };
@@ -270,7 +294,10 @@ TEST_F(BlogCommentsFailures, ABlockedWriteOpensTheBlockedScreen)
     EXPECT_TRUE(WaitForScreen(kCommentsScreen));
 }
 
-// A refused deletion ends the run: the notice, then the list below with the service's page.
+// A refused deletion ends the run under the numbered notice, whose closing opens the owner's blog
+// home as the only screen, as after every other failure of the comments: the delete mode and the
+// list under it are gone; the comment is still there (but for a cut answer, which came after the
+// service had deleted it).
 TEST_F(BlogCommentsFailures, ADeletionsFailures)
 {
     for (const SFailureRow& row : kCallFailures) {
@@ -288,26 +315,56 @@ TEST_F(BlogCommentsFailures, ADeletionsFailures)
             std::string(row.fault) + "&count=1&method=DELETE&path=" + CommentPath() + "/";
         SFailureRow refused = row;
         refused.fault = fault.c_str();
-        // A cut answer comes after the service deleted the comment: the list below, asked again,
-        // holds nothing and goes back to the opener.
-        const bool cut = std::string(row.name) == "cut";
-        refused.screenAfter = row.text == nullptr ? nullptr : cut ? u"CResultReceiverPage" : kCommentsScreen;
         ExpectFailure(refused, [this] { Tap(FindByText(u"예")); });
         if (row.text == nullptr) {
             LeaveBlockedScreen();
             continue;
         }
+        auto* home = dynamic_cast<CBlogHomeScreen*>(TopPage());
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->GetOpening().ownerId, CString(u"ajunho"));
+        EXPECT_EQ(Manager().GetHistoryCount(), 0);
+        Shoot(std::string("blog-comments-deletion-refused-") + row.name);
+        const bool cut = std::string(row.name) == "cut";
+        const std::vector<std::string> left = ServiceWriters();
         if (cut) {
-            EXPECT_EQ(TopPage(), m_opener);
+            EXPECT_TRUE(left.empty());
             AskAdmin("POST", "reset");
             continue;
         }
-        // The normal list with minji's comment still there.
-        ASSERT_NE(Comments(), nullptr);
-        EXPECT_FALSE(Comments()->IsDeleteMode());
-        ASSERT_EQ(Rows().size(), 1U);
-        EXPECT_EQ(Rows()[0].name, "김민지");
+        EXPECT_EQ(left, std::vector<std::string>{"김민지"});
     }
+}
+
+// A deletion answered with nothing, as a 204 to any call: the run ends there (nothing more is
+// sent, no notice), the delete mode leaves for the list, handing nothing, and the list asks for
+// its page again.
+TEST_F(BlogCommentsFailures, ADeletionAnsweredEmptyLeavesTheDeleteMode)
+{
+    CBlogCommentsScreen* list = OpenComments(kMinji, kBrunch);
+    ASSERT_NE(list, nullptr);
+    ChooseMenuEntry(u"  댓글 삭제");
+    ASSERT_TRUE(WaitForScreen(kCommentsScreen));
+    CBlogCommentsScreen* deleting = Comments();
+    ASSERT_NE(deleting, list);
+    ASSERT_TRUE(deleting->IsDeleteMode());
+    TapInList(CheckBoxOf(RowControls()[0]));
+    TapRight();
+    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+    AddFault("kind=nocontent&count=1&method=DELETE&path=" + CommentPath() + "/");
+    const std::size_t before = ServiceCalls().size();
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    ASSERT_TRUE(WaitFor([this, list] { return Manager().IsIdle() && TopPage() == list; })) << TopPageName();
+    Pump();
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_FALSE(list->IsDeleteMode());
+    const std::vector<std::string> calls = CallsSince(before);
+    ASSERT_EQ(calls.size(), 2U);
+    EXPECT_EQ(calls[0].rfind("DELETE /" + CommentPath() + "/", 0), 0U);
+    EXPECT_EQ(calls[1], ListCall(1));
+    ASSERT_EQ(Rows().size(), 1U);
+    EXPECT_EQ(Rows()[0].name, "김민지");
 }
 
 TEST_F(BlogCommentsFailures, TheWritersMainIdsFailures)

@@ -113,9 +113,11 @@ TEST_F(BlogCommentsFlows, WritingACommentAndAReply)
     EXPECT_EQ(CallsSince(mark), Lines{ListCall(1)});
 }
 
-// Two new comments written in a row on the last page: the second is counted as new as the first
-// was, so when the first filled the page (nine entries), the second opens page 2, which is shown.
-TEST_F(BlogCommentsFlows, TwoNewCommentsInARowTheSecondOpensTheNextPage)
+// Two new comments written in a row on the last page: after the first, the last row is 0, so the
+// second is not counted as one that lands at the end. When the first filled the page (nine
+// entries), the second, which the service puts on page 2, leaves the screen on page 1, asked for
+// again; the page count the answer gives then names the second page.
+TEST_F(BlogCommentsFlows, TwoNewCommentsInARowTheSecondLeavesThePage)
 {
     const CString number = PostNo(kMinji, u"ajunho", u"3", kWalk);
     // Beside the comment and its reply, six more: eight entries, one page.
@@ -138,19 +140,22 @@ TEST_F(BlogCommentsFlows, TwoNewCommentsInARowTheSecondOpensTheNextPage)
     Submit(u"아홉 번째");
     // The ninth fits the page.
     EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(1)}));
-    ASSERT_NE(Comments(), nullptr);
-    EXPECT_EQ(Comments()->GetPage(), 1);
+    ASSERT_EQ(Comments(), comments);
+    EXPECT_EQ(comments->GetPage(), 1);
     EXPECT_EQ(Rows().back().text, "아홉 번째");
     mark = ServiceCalls().size();
     TapRight();
     Submit(u"열 번째");
-    // The tenth, right after it, opens page 2.
-    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(2)}));
-    ASSERT_NE(Comments(), nullptr);
-    EXPECT_EQ(Comments()->GetPage(), 2);
+    // The tenth, right after it: page 1 again, without it.
+    EXPECT_EQ(CallsSince(mark), (Lines{"POST /" + CommentPath(), ListCall(1)}));
+    ASSERT_EQ(Comments(), comments);
+    EXPECT_EQ(comments->GetPage(), 1);
+    EXPECT_EQ(comments->GetTotalCount(), 10);
+    EXPECT_EQ(comments->GetPageCount(), 2);
     const std::vector<SRow> rows = Rows();
-    ASSERT_EQ(rows.size(), 1U);
-    EXPECT_EQ(rows[0].text, "열 번째");
+    ASSERT_EQ(rows.size(), 9U);
+    EXPECT_EQ(rows.back().text, "아홉 번째");
+    Shoot("blog-comments-second-new-comment-in-a-row");
 }
 
 // The comment's write form: the secret option under the field, at the form's own places whether
@@ -240,9 +245,10 @@ TEST_F(BlogCommentsFlows, DeletingRuns)
     }
 }
 
-// The service refuses the second deletion of a run: the numbered notice, then the list below
-// shows what the service holds (the reply gone, the comment still there), never "삭제 되었습니다.".
-TEST_F(BlogCommentsFlows, ARunTheServiceStopsHalfWayShowsTheServicesList)
+// The service refuses the second deletion of a run: the numbered notice, never "삭제 되었습니다.",
+// whose closing opens the owner's blog home as the only screen; nothing more is deleted. The
+// comments opened again show what the service holds: the reply gone, the comment still there.
+TEST_F(BlogCommentsFlows, ARunTheServiceStopsHalfWayEndsOnTheBlogHome)
 {
     CBlogCommentsScreen* list = OpenComments(kJunho, kRide);
     ASSERT_NE(list, nullptr);
@@ -256,15 +262,15 @@ TEST_F(BlogCommentsFlows, ARunTheServiceStopsHalfWayShowsTheServicesList)
     const std::size_t mark = ServiceCalls().size();
     DeleteTicked();
     CloseNotice(u"500 일시적으로 서비스를 이용하실 수 없습니다.\t잠시 후 다시 시도해 주십시오.");
-    ASSERT_TRUE(WaitForScreen(u"CBlogCommentsScreen"));
-    EXPECT_EQ(CallsSince(mark), (Lines{DeleteCall(reply), DeleteCall(comment), ListCall(1)}));
-    EXPECT_EQ(Comments(), list);
-    EXPECT_FALSE(list->IsDeleteMode());
+    ASSERT_TRUE(WaitForScreen(u"CBlogHomeScreen"));
+    EXPECT_EQ(Manager().GetHistoryCount(), 0);
+    EXPECT_EQ(CallsSince(mark), (Lines{DeleteCall(reply), DeleteCall(comment), "GET /blog.svc/ajunho/main"}));
+    Shoot("blog-comments-run-stopped");
+    ASSERT_NE(OpenComments(kJunho, kRide), nullptr);
     const std::vector<SRow> rows = Rows();
     ASSERT_GE(rows.size(), 4U);
     EXPECT_EQ(rows[2], (SRow{"C", "김민지", "한강까지 자전거라니 대단해!"}));
     EXPECT_EQ(rows[3].name, "최현우");
-    Shoot("blog-comments-run-stopped");
 }
 
 // Emptying page 1 goes back past the list; emptying the last page shows the page before it.

@@ -267,9 +267,11 @@ TEST_F(BlogCommentsPage, TheNavigatorsPlaceFollowsTheListPanelsBottom)
     EXPECT_TRUE(betweenTheBars) << "no list ended between 414 and 486";
 }
 
-// The page a written comment leads to: a new page when the comment opens one. A new comment is
-// always counted as new (last row -1), the second of two in a row too (BlogCommentsFlows,
-// TwoNewCommentsInARow...); a last row of 0 is a reply to the first row.
+// The page a written comment leads to: a new page when the comment opens one. A new comment
+// counts as landing at the end while the last row is -1 (nothing tapped since the page was shown
+// or the last deletion); after a comment was written the last row is 0, as after a reply to the
+// first row, so a second new comment in a row does not move the page (BlogCommentsFlows,
+// TwoNewCommentsInARow...).
 TEST_F(BlogCommentsPage, ThePageAfterWriting)
 {
     struct SCase
@@ -282,6 +284,7 @@ TEST_F(BlogCommentsPage, ThePageAfterWriting)
         {1, 1, 8, -1, 1, 9},   // the ninth fits the page
         {2, 2, 18, 2, 2, 18},  // a reply to the third row of a full last page stays
         {2, 2, 18, 0, 2, 18},  // a reply to the first row of a full last page stays
+        {1, 1, 9, 0, 1, 9},    // a second new comment in a row on a full last page stays
         {1, 3, 20, -1, 1, 20}, // not the last page
         {3, 3, 26, 8, 3, 27},  // a reply to the ninth row of the last page counts
     };

@@ -1,7 +1,8 @@
 // Every failure the blog guestbook's calls meet against the local service, row by row of their
 // tables: the text shown, no transition left pending, the screen that follows; the menus' failure
 // that still lets the page load; the unused guestbook and the empty year as pages; a deletion run
-// that fails half way, after which the list shown is the service's.
+// that fails half way, whose box leads to the owner's blog home, after which the list shown is the
+// service's.
 #include "BlogGuestbookFixture.h"
 
 #include "screens/BusyRequestManager.h"
@@ -304,14 +305,16 @@ TEST_F(BlogGuestbookFailures, TheMenuTabOpensTheMenuWhateverTheMenusAnswer)
                   [this] { TapMenuTab(); });
 }
 
-// A deletion refused stops the run, and the list shown afterwards is the service's: what the run
-// deleted before the failure is gone, what it did not reach is still there.
+// A deletion refused stops the run; closing its box opens the owner's blog home over the
+// guestbook, as after a failed page or reply. Back on the guestbook (still in delete mode), the
+// list shown is the service's: what the run deleted before the failure is gone, what it did not
+// reach is still there.
 const SFailureRow kDeleteFailures[] = {
     {"delete-500-described", "kind=refuse&status=500&description=지울 수 없습니다",
-     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]"},
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[500]", kBlogHome},
     {"delete-404-bare", "kind=bare&status=404",
-     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[404]"},
-    {"delete-cut", "kind=cut", kNoAnswer},
+     u"일시적으로 서비스를 이용하실 수 없습니다.잠시 후 다시 시도해 주십시오.[404]", kBlogHome},
+    {"delete-cut", "kind=cut", kNoAnswer, kBlogHome},
     {"delete-blocked", "kind=block", nullptr},
 };
 
@@ -348,7 +351,7 @@ TEST_F(BlogGuestbookFailures, ADeletionRunFailingHalfWayShowsTheServicesList)
         const std::string fault =
             std::string(row.fault) + "&method=DELETE&count=1&path=blog.svc/ajunho/visitbook/2024/" + failing;
         const std::size_t before = ServiceCalls().size();
-        ExpectFailure({row.name, fault.c_str(), row.text, u"CBlogGuestbookScreen"}, [this] {
+        ExpectFailure({row.name, fault.c_str(), row.text, row.screenAfter}, [this] {
             TapTitleRight();
             Tap(FindByText(u"예"));
         });
@@ -362,12 +365,24 @@ TEST_F(BlogGuestbookFailures, ADeletionRunFailingHalfWayShowsTheServicesList)
                   2);
         if (row.text == nullptr) {
             ASSERT_FALSE(AskAdmin("POST", "release", "member=junho").empty());
-            Manager().GoBack(0, nullptr);
+        } else {
+            // The owner's blog home over the guestbook.
+            const auto* home = dynamic_cast<CBlogHomeScreen*>(TopPage());
+            ASSERT_NE(home, nullptr);
+            EXPECT_EQ(home->GetOpening().ownerId, CString(u"ajunho"));
+            EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), guestbook);
         }
+        const std::size_t shown = ServiceCalls().size();
+        Manager().GoBack(0, nullptr);
         CBlogGuestbookScreen* after = BlogSettled();
-        ASSERT_NE(after, nullptr);
-        // The box's closing ends the delete mode; back from the blocked screen the page is asked anew.
-        EXPECT_EQ(after->IsDeleteMode(), row.text == nullptr);
+        ASSERT_EQ(after, guestbook);
+        // Shown again, the guestbook asks for its page anew, still in delete mode; nothing of the
+        // stopped run is sent.
+        EXPECT_TRUE(after->IsDeleteMode());
+        const Lines again = CallsSince(shown);
+        EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                                [](const std::string& call) { return call.rfind("DELETE ", 0) == 0; }),
+                  0);
         EXPECT_EQ(EntryShowing(deletedText), nullptr);
         // A cut answer came after the service deleted: the list says so.
         EXPECT_EQ(EntryShowing(failingText) == nullptr, std::string(row.name) == "delete-cut");

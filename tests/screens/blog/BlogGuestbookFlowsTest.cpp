@@ -398,34 +398,109 @@ TEST_F(BlogGuestbookFlows, ThePagesYearsAndBackButton)
     EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
 }
 
-// Opened with its own page (kind 61) or from the profile (kind 91), the first page's back button
-// goes back with nothing, as from the blog screens: the screen below shows the blog it showed, and
-// no result is left that no screen takes.
-TEST_F(BlogGuestbookFlows, BackFromAPageOrTheProfileHandsNothingBack)
+// The first page's back button, by the kind the guestbook was opened with and by its opener:
+// opened at a page of its own (another year, kind 61) or from the profile (kind 91) for an opener
+// that takes the blog home's opening (the blog home, the profile), it hands that opener the blog
+// home's opening of kind 13 with the blog's id; the other kinds, and every kind for an opener that
+// takes no blog home's opening (the blog screens' menus, the news), go back with nothing.
+TEST_F(BlogGuestbookFlows, BackFromTheFirstPageHandsWhatItsKindGives)
 {
-    for (const EBlogGuestbookKind kind : {EBlogGuestbookKind::Page, EBlogGuestbookKind::FromProfile}) {
-        SCOPED_TRACE(NavKind(kind));
-        CBlogGuestbookScreen* guestbook = nullptr;
-        if (kind == EBlogGuestbookKind::Page) {
-            guestbook = OpenBlogAt(kMinji, u"aseoyeon", u"박서연", 2024, 0);
-        } else {
-            m_opener = new CResultReceiverPage;
-            ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
-            ASSERT_TRUE(OpenAndSettle(
-                NewBlogGuestbook(
-                    {.kind = kind, .ownerId = u"aseoyeon", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"},
-                    EGuestbookFilter::AllEntries, 0),
-                nullptr));
-            guestbook = BlogGuestbook();
-        }
-        ASSERT_NE(guestbook, nullptr);
-        EXPECT_EQ(guestbook->GetKind(), kind);
+    struct SBackCase
+    {
+        const char* name;
+        EBlogGuestbookKind kind;
+        bool forBlogHome; // opened as an SBlogGuestbookFromBlogOpening
+        bool handsBlogHome;
+    };
+    const SBackCase cases[] = {
+        {"blog-for-blog-home", EBlogGuestbookKind::Blog, true, false},
+        {"by-id-for-blog-home", EBlogGuestbookKind::ById, true, false},
+        {"page-for-blog-home", EBlogGuestbookKind::Page, true, true},
+        {"profile-for-blog-home", EBlogGuestbookKind::FromProfile, true, true},
+        {"blog", EBlogGuestbookKind::Blog, false, false},
+        {"by-id", EBlogGuestbookKind::ById, false, false},
+        {"page", EBlogGuestbookKind::Page, false, false},
+        {"profile", EBlogGuestbookKind::FromProfile, false, false},
+    };
+    LogInAs(kMinji);
+    for (const SBackCase& item : cases) {
+        SCOPED_TRACE(item.name);
+        m_opener = new CResultReceiverPage;
+        m_opener->Keep<SBlogHomeOpening>();
+        ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+        SBlogGuestbookOpening opening{
+            .kind = item.kind, .ownerId = u"aseoyeon", .ownerName = u"박서연", .ownerHomeId = u"seoyeon"};
+        CPage* guestbook = item.forBlogHome
+                               ? new CBlogGuestbookScreen(SBlogGuestbookFromBlogOpening{.guestbook = opening})
+                               : new CBlogGuestbookScreen(opening);
+        ASSERT_TRUE(OpenAndSettle(guestbook, nullptr));
+        ASSERT_EQ(BlogGuestbook(), guestbook);
+        EXPECT_EQ(BlogGuestbook()->GetKind(), item.kind);
         TapTitleLeft();
         ASSERT_TRUE(WaitForRequests());
         EXPECT_EQ(TopPage(), m_opener);
         ASSERT_NE(m_opener->GetLast(), nullptr);
-        EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
+        const SBlogHomeOpening* home = m_opener->GetKept<SBlogHomeOpening>();
+        if (!item.handsBlogHome) {
+            EXPECT_EQ(m_opener->GetLast()->argumentClass, nullptr);
+            EXPECT_EQ(home, nullptr);
+            continue;
+        }
+        ASSERT_NE(home, nullptr);
+        EXPECT_EQ(home->kind, EBlogHomeKind::FromContent);
+        EXPECT_EQ(NavKind(home->kind), 13);
+        EXPECT_EQ(home->ownerId, CString(u"aseoyeon"));
     }
+}
+
+// Opened by the blog home, the guestbook keeps its opener through the pages it replaces itself
+// with: another year's first page hands the blog home the blog home's opening (kind 13), and the
+// blog home shows its blog again; back from the first page of the year it was opened at, nothing.
+TEST_F(BlogGuestbookFlows, TheBlogHomeTakesBackItsBlogFromAnotherYear)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    ASSERT_TRUE(OpenAndSettle(NewScreen(SBlogHomeOpening{.kind = EBlogHomeKind::Blog, .ownerId = u"ajunho"}),
+                              nullptr));
+    auto* home = dynamic_cast<CBlogHomeScreen*>(TopPage());
+    ASSERT_NE(home, nullptr);
+    const auto openGuestbook = [this] {
+        auto* view = dynamic_cast<CScrollView*>(FindById(CBlogHomeScreen::ID_SCROLL_VIEW));
+        ASSERT_NE(view, nullptr);
+        CControl* button = FindWithin(view->m_content, [](CControl* control) {
+            return control->m_id == CBlogHomeScreen::ID_FIRST_MENU;
+        });
+        ASSERT_NE(button, nullptr);
+        TapInScrollView(view, button);
+        ASSERT_NE(BlogSettled(), nullptr);
+    };
+    const auto backToHome = [this, home] {
+        TapTitleLeft();
+        ASSERT_TRUE(WaitForRequests());
+        ASSERT_TRUE(WaitFor([this, home] { return Manager().IsIdle() && TopPage() == home; }));
+    };
+    // Left from the year it opened at: nothing handed back, the blog home shows its blog again
+    // as it was opened.
+    openGuestbook();
+    EXPECT_EQ(BlogGuestbook()->GetKind(), EBlogGuestbookKind::Blog);
+    std::size_t before = ServiceCalls().size();
+    backToHome();
+    EXPECT_EQ(home->GetKind(), EBlogHomeKind::Blog);
+    EXPECT_EQ(CallsSince(before), Lines{"GET /blog.svc/ajunho/main"});
+    // The year before, from the navigator: a page of its own, which hands the blog back.
+    openGuestbook();
+    CPageNavigator* navigator = Navigator();
+    ASSERT_NE(navigator, nullptr);
+    TapInPanel(FindByText(u"2023년", navigator));
+    ASSERT_NE(BlogSettled(), nullptr);
+    EXPECT_EQ(BlogGuestbook()->GetKind(), EBlogGuestbookKind::Page);
+    EXPECT_EQ(BlogGuestbook()->GetYear(), 2023);
+    before = ServiceCalls().size();
+    backToHome();
+    EXPECT_EQ(home->GetKind(), EBlogHomeKind::FromContent);
+    EXPECT_EQ(CallsSince(before), Lines{"GET /blog.svc/ajunho/main"});
+    Shoot("blog-home-back-from-another-years-guestbook");
 }
 
 TEST_F(BlogGuestbookFlows, TheFilterShowsTheMembersOwnEntries)

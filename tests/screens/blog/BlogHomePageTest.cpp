@@ -116,6 +116,12 @@ TEST_F(BlogHomePage, TheTitleTheProfileAndTheRecentRowsComeFromTheAnswer)
     ASSERT_EQ(mosaic->GetCellCount(), 3);
     EXPECT_LE(mosaic->GetCell(2)->m_rect.right, mosaic->GetWidth());
     EXPECT_LE(mosaic->GetCell(2)->m_rect.bottom, mosaic->GetHeight());
+    // Made at (16, 30), 138 x 103, the size of one cell, it grew to hold the three cells of its
+    // layout: (0, 16), (151, 16) and (304, 16), each 138 x 103.
+    EXPECT_EQ(mosaic->m_rect.left, 16);
+    EXPECT_EQ(mosaic->m_rect.top, 30);
+    EXPECT_EQ(mosaic->GetWidth(), 304 + 138);
+    EXPECT_EQ(mosaic->GetHeight(), 16 + 103);
 }
 
 // Four or more recent images: the first three, newest first, in the mosaic of three; not a mosaic

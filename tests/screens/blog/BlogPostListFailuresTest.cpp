@@ -1,9 +1,10 @@
 // Every failure of the blog post list's calls against the local service, row by row of their
-// tables: the page's call (the member stays where the list was opened from), the menus' fetch
-// (no menu opens, the list stays) and the first comment (the form stays with its text); the
-// block notice.
+// tables: the page's call (the member stays where the list was opened from), also answered with
+// nothing (the notice with the service's description, empty as it is), the menus' fetch (no menu
+// opens, the list stays) and the first comment (the form stays with its text); the block notice.
 #include "BlogPostListFixture.h"
 
+#include "screens/CallRecords.h"
 #include "screens/common/AnswerPolicy.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,57 @@ TEST_F(BlogPostListFailures, ThePagesFailuresLeaveTheMemberWhereTheyWere)
         }
         EXPECT_EQ(TopPage(), m_opener);
     }
+}
+
+// The page answered with nothing (a board the service holds no post of, or any page so
+// answered): the notice with the service's description, shown even when it described nothing (an
+// empty notice); no page is built, and the member stays where the list was opened from, or, going
+// back to the list, on the screen they were leaving.
+TEST_F(BlogPostListFailures, AnEmptyAnswerIsToldAsTheServiceDescribedIt)
+{
+    LogInAs(kMinji);
+    m_opener = new CResultReceiverPage;
+    ASSERT_TRUE(OpenAndSettle(m_opener, nullptr));
+    struct SEmptyCase
+    {
+        SFailureRow row;
+        const char16_t* blog;
+        const char16_t* menu;
+    };
+    const SEmptyCase cases[] = {
+        // Taeyang's second menu holds no post: the service answers it so itself.
+        {{"empty-menu", "", u""}, u"ataeyang", u"2"},
+        {{"list-204", "kind=nocontent&count=1&path=blog.svc/ajunho/board/lmenu/3", u""}, u"ajunho", u"3"},
+    };
+    for (const SEmptyCase& item : cases) {
+        SCOPED_TRACE(item.row.name);
+        const std::size_t before = ServiceCalls().size();
+        ExpectFailure(item.row, [this, &item] {
+            Fill(item.blog, item.menu, u"", u"", 1);
+            Manager().OpenScreen(new CBlogPostListScreen(m_opening), nullptr);
+            Pump();
+        });
+        EXPECT_EQ(TopPage(), m_opener);
+        EXPECT_EQ(callrecords::CallsSince(ServiceCalls(), before),
+                  std::vector<std::string>{"GET /blog.svc/" + ToUtf8(item.blog) + "/board/lmenu/" +
+                                           ToUtf8(item.menu) + "?pageno=1&perpage="});
+    }
+    // Back to the list from a post, the list answered with nothing: the post stays on top.
+    CBlogPostListScreen* list = Open(kMinji, u"ajunho", u"3");
+    ASSERT_NE(list, nullptr);
+    std::vector<CBlogPostTextRow*> rows = Rows();
+    ASSERT_FALSE(rows.empty());
+    TapInPanel(RowPart(rows[0], CBlogPostTextRow::kTitleButtonId));
+    ASSERT_TRUE(WaitForScreen(u"CBlogPostScreen"));
+    ASSERT_TRUE(WaitForPictures());
+    CPage* post = TopPage();
+    ExpectFailure({"list-204-again", "kind=nocontent&count=1&path=blog.svc/ajunho/board/lmenu/3", u""},
+                  [this] {
+                      Manager().GoBack(0, nullptr);
+                      Pump();
+                  });
+    EXPECT_EQ(TopPage(), post);
+    EXPECT_EQ(Manager().GetHistoryAt(Manager().GetHistoryCount() - 1), list);
 }
 
 TEST_F(BlogPostListFailures, AFailedMenuFetchOpensNoMenu)

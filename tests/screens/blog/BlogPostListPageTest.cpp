@@ -1,5 +1,5 @@
 // The blog post list's page against the local service: the title, the folder box and the rows of
-// a menu, of a folder and of an empty menu; the call each board asks; the pages; where rows,
+// a menu, of a folder and of a page past the last; the call each board asks; the pages; where rows,
 // badges, the folder box and the write button lead.
 #include "BlogPostListFixture.h"
 
@@ -128,18 +128,19 @@ const SBoardCase kBoards[] = {
      {"폴더선택", "전체보기", "(24)"},
      10,
      3},
-    // Nothing written: the page says so (the service answers 204).
-    {"empty-menu",
+    // A page past the last: the service answers it without posts, and the page says so. (A board
+    // the service answers with nothing, 204, is told by a notice: BlogPostListFailures.)
+    {"page-past-the-last",
      &kMinji,
-     u"ataeyang",
-     u"2",
+     u"ajunho",
+     u"3",
      u"",
      u"",
-     1,
-     "GET /blog.svc/ataeyang/board/lmenu/2?pageno=1&perpage=",
+     2,
+     "GET /blog.svc/ajunho/board/lmenu/3?pageno=2&perpage=",
      "주인님의 메뉴",
      false,
-     {"폴더선택", "전체보기", "(0)", "등록된 게시물이 없습니다."},
+     {"폴더선택", "전체보기", "(6)", "등록된 게시물이 없습니다."},
      0,
      0},
 };

@@ -14,6 +14,7 @@
 #include "ui/ImageButton.h"
 #include "ui/Label.h"
 #include "ui/PopupMenu.h"
+#include "ui/TitleBar.h"
 #include "ui/Widget.h"
 
 #include "service/api/IeumAcceptRequest.h"
@@ -190,9 +191,14 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     EXPECT_EQ(guestbook.ownerName, CString(u"이준호"));
     EXPECT_EQ(guestbook.ownerHomeId, CString(u"junho"));
     EXPECT_EQ(opened->GetKind(), EBlogGuestbookKind::FromProfile);
-    // Coming back loads the three calls again.
+    // Coming back (the guestbook's back button, which names the blog home's opening of this blog)
+    // loads the three calls again, the profile as it was.
     const std::size_t before = ServiceCalls().size();
-    BackTo(screen);
+    auto* bar = dynamic_cast<CTitleBar*>(FindById(CBlogGuestbookScreen::ID_TITLE_BAR));
+    ASSERT_NE(bar, nullptr);
+    Tap(&bar->m_leftButton);
+    Settle();
+    ASSERT_EQ(TopPage(), screen) << TopPageName();
     EXPECT_EQ(ServiceCalls().size(), before + 3);
     EXPECT_NE(Row(screen, CONTACT_SAVE), nullptr);
 

@@ -92,6 +92,9 @@ TEST_F(BlogWriteFailures, AFailedUploadPostsNothingAndKeepsTheForm)
     }
 }
 
+// Every failure of the post is told, a refusal other than 500 and an answer cut short as well as
+// those: nothing was posted, and the member must not take the form left in front of them for a post
+// made.
 TEST_F(BlogWriteFailures, AFailedPostKeepsTheForm)
 {
     for (const SFailureRow& row : WithPath(kRegisterFailures, "blog.svc/asora/board")) {
