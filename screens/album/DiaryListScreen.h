@@ -159,6 +159,9 @@ private:
     void OnDeleteAnswer(EBoxAnswer answer);
     void DeleteNext();
     void OnAllDeleted();
+    void OnDeleteRefused(EBoxAnswer answer);
+    // A deletion failed: the run ends, and the delete list shows again as the service holds it.
+    void EndStoppedRun();
 
     // The content frame.
     const SMemberTabBar& GetTabBar() const override { return kDiaryTabs; }
