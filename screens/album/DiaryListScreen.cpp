@@ -286,18 +286,26 @@ void CDiaryListScreen::OnFolders(EAnswerStep step)
 void CDiaryListScreen::OnRows(EAnswerStep step)
 {
     if (!ShowIfEmpty(step)) {
-        MakeRows();
-        ShowPage();
-        m_pictureStep.Post([this] { LoadNextRow(); });
+        ShowRows();
     }
+}
+
+void CDiaryListScreen::ShowRows()
+{
+    MakeRows();
+    ShowPage();
+    m_pictureStep.Post([this] { LoadNextRow(); });
 }
 
 void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
 {
     m_results.CancelWait();
     if (step != EAnswerStep::Content) {
-        // Nothing written: the list is fetched and shown again.
-        Reload();
+        // Nothing written (204): the input goes and the page is built from the entries at hand,
+        // not fetched again. Unlike a 204 to the entries, this one does not mark the page as having
+        // no content: a single entry would then show the unsupported-content text in place of the
+        // entry the member has just read and commented on.
+        ShowRows();
         return;
     }
     // The new comment is seen at once on the entry's comment page; the list is not drawn again
@@ -591,13 +599,12 @@ void CDiaryListScreen::GoBack()
 
 void CDiaryListScreen::ShowWriteMenu()
 {
-    m_box.ShowItems(
-        u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, EBoxButtons::Ok, [this](int item) {
-            // The first item writes the typed diary, the second the touch diary.
-            const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
-            m_results.OpenForResult(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode},
-                                    [this](const SDiaryWritten& written) { TakeWritten(written); });
-        });
+    m_box.ShowItems(u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, [this](int item) {
+        // The first item writes the typed diary, the second the touch diary.
+        const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
+        m_results.OpenForResult(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode},
+                                [this](const SDiaryWritten& written) { TakeWritten(written); });
+    });
 }
 
 void CDiaryListScreen::TakeWritten(const SDiaryWritten& written)

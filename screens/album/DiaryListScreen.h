@@ -111,6 +111,8 @@ private:
     void OnCommentWritten(EAnswerStep step);
     void OnDeleted(EAnswerStep step);
     bool ShowIfEmpty(EAnswerStep step);
+    // The page of the entries at hand, their pictures following.
+    void ShowRows();
     void OnFoldersDone();
     // A content row per entry, its pictures not asked for yet.
     void MakeRows();

@@ -136,26 +136,63 @@ TEST_F(DiaryListScreen, AnEntryOpensItsCommentsOrTheCommentInput)
     EXPECT_TRUE(Manager().IsIdle());
 }
 
-// A comment the service took nothing of (204): the list is fetched and shown again, nothing pending.
-TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsTheListAgain)
+// A comment the service took nothing of (204), on the list and on a single entry: the input goes
+// and the page shows again as it was, built from the entries at hand (nothing fetched again; the
+// single entry not taken for content the program cannot show), nothing pending.
+TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsThePageAgainAsItWas)
 {
     CDiaryListScreen* list = Open(kMinji, u"jiwoo", u"정지우");
     ASSERT_NE(list, nullptr);
-    const Lines shown = GroupLines();
     int without = -1;
     for (int i = 0; RowOf(i) != nullptr; ++i) {
         without = RowOf(i)->m_commentCount == 0 ? i : without;
     }
     ASSERT_GE(without, 0);
-    TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
-    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
-    Type(u"빈 대답");
-    AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/1/item/");
-    TapAt(kDoneX, kDoneY);
-    ASSERT_EQ(Settled(), list);
-    EXPECT_EQ(Box(), nullptr);
-    EXPECT_EQ(GroupLines(), shown);
-    EXPECT_TRUE(Manager().IsIdle());
+    const CString folder = [&] {
+        CString number;
+        number.Format(u"%d", RowOf(without)->m_folderNumber);
+        return number;
+    }();
+    const CString item = RowOf(without)->m_entryNumber;
+    const SDiaryListOpening openings[] = {
+        m_opening,
+        {.kind = EDiaryListKind::Launched,
+         .ownerId = u"jiwoo",
+         .ownerName = u"정지우",
+         .folderNo = folder,
+         .itemNo = item},
+    };
+    for (const SDiaryListOpening& opening : openings) {
+        SCOPED_TRACE(opening.kind == EDiaryListKind::Launched ? "single entry" : "list");
+        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(opening), nullptr));
+        ASSERT_TRUE(WaitForPictures());
+        list = List();
+        ASSERT_NE(list, nullptr);
+        const Lines shown = GroupLines();
+        CDiaryTextRow* row = nullptr;
+        for (int i = 0; RowOf(i) != nullptr; ++i) {
+            row = RowOf(i)->m_entryNumber == item ? RowOf(i) : row;
+        }
+        ASSERT_NE(row, nullptr);
+        TapInPanel(row->m_created.FindById(CDiaryTextRow::kCountId));
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        Type(u"빈 대답");
+        AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(folder) + "/item/");
+        const std::size_t before = Calls().size();
+        TapAt(kDoneX, kDoneY);
+        ASSERT_EQ(Settled(), list);
+        EXPECT_EQ(Box(), nullptr);
+        EXPECT_EQ(GroupLines(), shown);
+        EXPECT_EQ(FindById(CDiaryListScreen::ID_EMPTY_TEXT), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        Lines calls = Calls();
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase_if(calls,
+                      [](const std::string& call) { return call.find("/hmyd.svc/") == std::string::npos; });
+        EXPECT_EQ(calls, (Lines{"POST /hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(folder) + "/item/" +
+                                ToUtf8(item) + "/reply"}));
+    }
+    Shoot("diary-list-single-entry-comment-nothing");
 }
 
 // A tapped picture opens the viewer with a copy of its own.
