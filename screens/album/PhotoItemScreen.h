@@ -7,10 +7,11 @@
 //
 // Opened for a kind (SPhotoItemOpening<kind>, made into the SOpenedPhotoItem it keeps), which says
 // where from (the album list, the upload screen, the home page, the friends' updates, the comments)
-// and so where its back button leads and with what, whatever its children hand back; given the text entry's CInputResult when the comment entry it opened goes
-// back; shown again by the slideshow (the photo it showed) and the comments (the photo they
-// showed), or with nothing (the viewer). It shows itself once the photo has arrived; the picture
-// comes in behind it without holding the pen.
+// and so where its back button leads and with what, whatever its children hand back; given the text entry's
+// CInputResult when the comment entry it opened goes back; shown again by the slideshow (the photo it showed)
+// and the comments (the photo they showed), or with nothing (the viewer). It shows itself once the photo and
+// then its picture have arrived; the previous and next photos replace the shown one, which stays locked
+// meanwhile, once theirs has. A picture that never comes gives up at the download's time-out with a notice.
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
@@ -96,6 +97,8 @@ private:
     void OnAnswerArrived(CApiRequest& request) override;
     void OnPhotoAnswer();
     void OnPictureAnswer();
+    // The photo asked for becomes the screen's: its answer, its number, neighbours and texts.
+    void TakePhoto();
     void OnCommentWritten();
 
     // Opening and the children's answers.
@@ -115,8 +118,8 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    // The tap on the control is taken: none while a step is on its way.
-    bool TakesTap(int id);
+    // A tap is taken: none while a step is on its way.
+    bool TakesTap();
     void AskDelete();
     void OpenViewer();
     void OnBadge(bool showsPlus);
@@ -152,8 +155,8 @@ private:
     CString m_folderNo;
     CString m_itemNo;
     CString m_requestedItem;
-    SPhotoShown m_shown; // the folder's name as the opening gave it; the rest as the photo came
-    CString m_boardName;
+    SPhotoShown m_shown;      // the folder's name as the opening gave it; the rest as the photo came
+    CPhotoItemResult m_photo; // the shown photo's answer, taken with its picture
     SPhotoListPlace m_list;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;

@@ -116,7 +116,7 @@ void CSlideshowScreen::OnArgs(CNavArg* /*argument*/)
     }
     m_albumPage = 1;
     m_locateState = 0;
-    m_opening = true;
+    m_shown = false;
     KillStepTimer();
     StartSensorTimer();
     RequestAlbumPage(1);
@@ -192,13 +192,6 @@ void CSlideshowScreen::OnPhotoAnswer()
     m_title = photo.bo_title;
     m_nextNo = NumberText(photo.bo_n_no);
     m_previousNo = NumberText(photo.bo_p_no);
-    if (m_opening) {
-        // Shown with the bars before its first picture: a picture that hangs never holds the pen.
-        m_opening = false;
-        Build();
-        EndPendingTransition(EPending::Complete);
-        Invalidate();
-    }
     StartStepTimer(kPictureTimer, kStepMilliseconds);
 }
 
@@ -209,7 +202,13 @@ void CSlideshowScreen::OnPicture()
     m_pictureBytes.assign(data, data + (data != nullptr ? download.GetLength() : 0));
     PreparePicture();
     Build();
-    m_shown = true;
+    if (!m_shown) {
+        // The show opens with its first picture. One that never comes holds the pen no longer
+        // than any call: the download gives up at its time-out, and its notice shows the screen
+        // with its bars (kShowAnswers).
+        m_shown = true;
+        EndPendingTransition(EPending::Complete);
+    }
     ++m_picturesShown;
     Invalidate();
     if (m_playing && !m_barsHidden) {

@@ -6,8 +6,9 @@
 //  1. the album's first page: the totals, and where the shown photo stands;
 //  2. the first page again: the album's first photo (where the show goes on after the last);
 //  3. the last page: the album's last photo (where previous goes from a photo without one);
-//  4. the shown photo (its title, picture address and neighbours): the screen is built and
-//     shown; 5. its picture, which comes in behind it without holding the pen.
+//  4. the shown photo (its title, picture address and neighbours), 5. its picture, then the
+//     screen is built and shown (a picture that never comes gives up at the download's time-out,
+//     and its notice shows the screen with its bars).
 // While playing, the next photo follows two seconds after each picture was shown, the first one
 // after the last. A tap on the picture hides the strips' contents and pauses; another shows them
 // and goes on with the next photo at once. Previous and next stop the playing; select hands the
@@ -160,8 +161,7 @@ private:
     CString m_lastNo;
     bool m_barsHidden = false;
     bool m_playing = true;
-    bool m_shown = false;
-    bool m_opening = false; // the screen's own opening waits for the shown photo
+    bool m_shown = false; // the opening's first picture came, and the change completed
     int m_picturesShown = 0;
 
     CScrollView* m_scrollView = nullptr;      // not owned: kept in m_controls
