@@ -293,4 +293,43 @@ TEST_F(HangingSlideshowPicture, ASlowFirstPictureOpensTheShowWithIt)
     EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
 }
 
+// An album list whose thumbnails hang: the page shows, and its thumbnails' downloads hold the pen
+// (they show the busy state) for one call's time-out, not one after another: the thumbnails that
+// wait for a download lane give up with the lanes, without a call of their own. Back then leaves.
+class HangingThumbnails : public CHangingPictureFixture<CAlbumFixture>
+{};
+
+TEST_F(HangingThumbnails, HoldThePenForOneTimeOutAndBackLeaves)
+{
+    LogInOverOpener(kMinji);
+    AddFault(kHangingPictures);
+    RunClockOverHeldAnswers(true);
+    Manager().OpenScreen(
+        new CAlbumListScreen(
+            {.kind = EAlbumListKind::FromContent, .ownerId = u"minji", .ownerName = u"김민지"}),
+        nullptr);
+    ASSERT_TRUE(WaitFor([this] {
+        if (!CRequestManager::GetInstance()->IsBusy() && !Manager().IsIdle()) {
+            AdvanceClock(kStep);
+        }
+        return Manager().IsIdle() && Album() != nullptr && Grid() != nullptr;
+    }));
+    ASSERT_GT(Grid()->GetCellCount(), CPictureDownloadPool::kLaneCount);
+    // Every lane waits for a thumbnail the service holds back; the rest wait for a lane.
+    ASSERT_TRUE(WaitFor([this] { return HeldAnswers() == CPictureDownloadPool::kLaneCount; }));
+    CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
+    ASSERT_NE(pool, nullptr);
+    const auto holdsThePen = [pool] { return GetBusyCount() > 0 || pool->HasBusyDownload(); };
+    const DWORD freeAt = RunClockUntil(
+        kClockLimit, [&] { return !holdsThePen(); }, [&] { EXPECT_TRUE(holdsThePen()); });
+    // One time-out, not one after another (twice the time-out), give or take the pool's thread
+    // coming to it while the clock moves on.
+    EXPECT_GE(freeAt, kTimeOut);
+    EXPECT_LT(freeAt, kTimeOut + kTimeOut / 2);
+    EXPECT_EQ(FaultedCalls(), static_cast<std::size_t>(CPictureDownloadPool::kLaneCount));
+    Screenshot("album-list-thumbnails-gave-up");
+    Tap(&TitleBar()->m_leftButton);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+}
+
 } // namespace
