@@ -130,9 +130,11 @@ void CSlideshowScreen::RequestAlbumPage(int page)
     m_calls.Submit(m_albumRequest, kShowAnswers, &CSlideshowScreen::OnAlbumPage, EBusy::Shown);
 }
 
-void CSlideshowScreen::RequestPhoto(const CString& photoNo)
+void CSlideshowScreen::RequestPhoto(const CString& photoNo, int position)
 {
-    m_photo.itemNo = photoNo;
+    // Shown, and the show's photo, once its picture has come (TakePhoto): until then the photo
+    // shown stays the one the show stands at, for the bars, the steps and select.
+    m_requested = {.position = position, .photoNo = photoNo};
     m_photoRequest.SetOwnerId(m_photo.ownerId.GetString());
     m_photoRequest.SetFolderNo(m_photo.folderNo.GetString());
     m_photoRequest.SetItemNo(photoNo.GetString());
@@ -141,7 +143,7 @@ void CSlideshowScreen::RequestPhoto(const CString& photoNo)
 
 void CSlideshowScreen::RequestPicture()
 {
-    m_pictureRequest.SetUrl(m_pictureUrl.GetString());
+    m_pictureRequest.SetUrl(m_photoRequest.GetPhoto().img_url.GetString());
     m_calls.Submit(m_pictureRequest, kShowAnswers, &CSlideshowScreen::OnPicture, EBusy::Hidden);
 }
 
@@ -187,18 +189,24 @@ void CSlideshowScreen::OnAlbumPage()
 
 void CSlideshowScreen::OnPhotoAnswer()
 {
+    StartStepTimer(kPictureTimer, kStepMilliseconds);
+}
+
+void CSlideshowScreen::TakePhoto()
+{
     const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
-    m_pictureUrl = photo.img_url;
+    m_photo.itemNo = m_requested.photoNo;
+    m_position = m_requested.position;
     m_title = photo.bo_title;
     m_nextNo = NumberText(photo.bo_n_no);
     m_previousNo = NumberText(photo.bo_p_no);
-    StartStepTimer(kPictureTimer, kStepMilliseconds);
 }
 
 void CSlideshowScreen::OnPicture()
 {
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* data = download.GetData();
+    TakePhoto();
     m_pictureBytes.assign(data, data + (data != nullptr ? download.GetLength() : 0));
     PreparePicture();
     Build();
@@ -250,7 +258,7 @@ void CSlideshowScreen::OnTimer(UINT id)
         RequestAlbumPage(m_locateState == 1 ? 1 : std::max(m_totalPages, 1));
         break;
     case kPhotoTimer:
-        RequestPhoto(m_photo.itemNo);
+        RequestPhoto(m_photo.itemNo, m_position);
         break;
     case kPictureTimer:
         RequestPicture();
@@ -266,8 +274,7 @@ void CSlideshowScreen::OnTimer(UINT id)
 void CSlideshowScreen::AdvanceToNext()
 {
     const SStep step = StepForward(m_position, m_nextNo, m_firstNo);
-    m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo, step.position);
 }
 
 void CSlideshowScreen::TogglePause()
@@ -318,8 +325,7 @@ void CSlideshowScreen::StepBy(int buttonId)
     }
     InterruptShow();
     m_playing = false;
-    m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo, step.position);
 }
 
 void CSlideshowScreen::SelectPhoto()

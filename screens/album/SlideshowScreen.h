@@ -114,11 +114,14 @@ public:
 
 private:
     void RequestAlbumPage(int page);
-    void RequestPhoto(const CString& photoNo);
+    void RequestPhoto(const CString& photoNo, int position);
     void RequestPicture();
     void OnAlbumPage();
     void OnPhotoAnswer();
     void OnPicture();
+    // The photo asked for becomes the one the show stands at: its number, place, title and
+    // neighbours.
+    void TakePhoto();
     void StartStepTimer(UINT step, UINT milliseconds);
     void KillStepTimer();
     void AdvanceToNext();
@@ -152,8 +155,8 @@ private:
     int m_totalPages = 0;
     int m_albumPage = 1;
     int m_locateState = 0;
-    SPhotoKey m_photo; // the album's owner and folder, and the photo shown
-    CString m_pictureUrl;
+    SPhotoKey m_photo;   // the album's owner and folder, and the photo shown
+    SStep m_requested{}; // the photo asked for, taken with its picture
     CString m_title;
     CString m_nextNo;
     CString m_previousNo;

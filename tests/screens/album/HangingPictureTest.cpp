@@ -7,6 +7,7 @@
 
 #include "screens/album/AlbumOpenings.h"
 #include "screens/album/SlideshowBottomBar.h"
+#include "screens/album/SlideshowTopBar.h"
 #include "screens/common/AnswerPolicy.h"
 #include "shell/PictureDownloadPool.h"
 #include "ui/ImageButton.h"
@@ -269,6 +270,41 @@ TEST_F(HangingSlideshowPicture, TheShowWaitsForItsFirstPictureAndGivesUpAtTheTim
     EXPECT_EQ(Show()->GetPicture(), nullptr);
     ASSERT_NE(ById(CSlideshowScreen::kBottomBarId), nullptr);
     Screenshot("slideshow-first-picture-gave-up");
+    TapBottomButton(CSlideshowBottomBar::kSelectId);
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
+    const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->key.itemNo, CString(album[0].c_str()));
+}
+
+// Next, its picture hanging: the photo shown stays the one the show stands at, its title, its place
+// and what select hands back; at the time-out the notice, and the show goes on from that photo.
+TEST_F(HangingSlideshowPicture, TheShownPhotoStaysWhileTheNextOnesPictureHangs)
+{
+    const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
+    ASSERT_GE(album.size(), 3u);
+    ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
+    const CString title = Show()->GetTopBar()->GetTitle();
+    AddFault(std::string(kHangingPictures) + "&count=1");
+    RunClockOverHeldAnswers(true);
+    TapBottomButton(CSlideshowBottomBar::kNextId);
+    ASSERT_TRUE(UntilAPictureIsHeld());
+    const DWORD shownAt = RunClockUntil(
+        kClockLimit, [this] { return Box() != nullptr; },
+        [&] {
+            ASSERT_NE(Show(), nullptr);
+            EXPECT_EQ(Show()->GetPhotoNo(), CString(album[0].c_str()));
+            EXPECT_EQ(Show()->GetPosition(), 1);
+            EXPECT_EQ(Show()->GetTopBar()->GetTitle(), title);
+        });
+    EXPECT_GE(shownAt, kTimeOut);
+    EXPECT_LT(shownAt, kClockLimit);
+    ASSERT_NE(Box(), nullptr);
+    Tap(FindByText(u"확인"));
+    ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && Show() != nullptr; }));
+    EXPECT_EQ(Show()->GetTopBar()->GetTitle(), title);
+    EXPECT_NE(Show()->GetPicture(), nullptr);
+    EXPECT_EQ(Show()->GetPosition(), 1);
     TapBottomButton(CSlideshowBottomBar::kSelectId);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
