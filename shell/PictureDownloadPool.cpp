@@ -1,5 +1,6 @@
 #include "shell/PictureDownloadPool.h"
 
+#include "platform/Clock.h"
 #include "platform/Handle.h"
 #include "platform/Sync.h"
 #include "platform/Thread.h"
@@ -90,6 +91,7 @@ bool CPictureDownloadPool::Enqueue(CTicket* ticket)
         }
         ticket->place = m_waiting.insert(m_waiting.end(), ticket);
         ticket->waiting = true;
+        ticket->enqueuedAt = platform::GetClockMilliseconds();
     }
     m_changed.notify_all();
     return true;
@@ -111,7 +113,11 @@ bool CPictureDownloadPool::Withdraw(CTicket* ticket)
     }
     CLane* lane = nullptr;
     {
-        std::lock_guard<std::mutex> guard(m_lock);
+        std::unique_lock<std::mutex> guard(m_lock);
+        if (ticket->givingUp) {
+            m_changed.wait(guard, [ticket] { return !ticket->givingUp; });
+            return true;
+        }
         if (ticket->waiting) {
             m_waiting.erase(ticket->place);
             ticket->waiting = false;
@@ -125,25 +131,30 @@ bool CPictureDownloadPool::Withdraw(CTicket* ticket)
         lane->ticket = nullptr;
         ticket->lane = -1;
     }
+    EndLaneCall(*lane);
+    return true;
+}
+
+void CPictureDownloadPool::EndLaneCall(CLane& lane)
+{
     {
-        std::lock_guard<std::mutex> submit(lane->submitLock);
-        if (lane->manager) {
+        std::lock_guard<std::mutex> submit(lane.submitLock);
+        if (lane.manager) {
             // Waits for a callback that is telling the sink right now.
-            lane->manager->Cancel();
+            lane.manager->Cancel();
         }
     }
     {
         std::lock_guard<std::mutex> guard(m_lock);
-        lane->busy = false;
+        lane.busy = false;
     }
     m_changed.notify_all();
-    return true;
 }
 
 bool CPictureDownloadPool::IsInFlight(const CTicket* ticket)
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return ticket != nullptr && (ticket->waiting || ticket->lane >= 0);
+    return ticket != nullptr && (ticket->waiting || ticket->lane >= 0 || ticket->givingUp);
 }
 
 int CPictureDownloadPool::GetWaitingCount()
@@ -184,20 +195,94 @@ CPictureDownloadPool::CLane* CPictureDownloadPool::FindFreeLane()
     return nullptr;
 }
 
+ULONGLONG CPictureDownloadPool::GetWaitingGiveUpTime() const
+{
+    if (m_waiting.empty()) {
+        return platform::kNoDeadline;
+    }
+    // The list is in the order of enqueuing: its first ticket is the first to give up.
+    return std::max(m_waiting.front()->enqueuedAt, m_lastAnswerAt) + kGiveUpMilliseconds;
+}
+
+ULONGLONG CPictureDownloadPool::GetNextGiveUpTime() const
+{
+    ULONGLONG next = GetWaitingGiveUpTime();
+    for (const CLane& lane : m_lanes) {
+        if (lane.ticket != nullptr && !lane.telling) {
+            next = std::min(next, lane.ticket->giveUpAt);
+        }
+    }
+    return next;
+}
+
+CPictureDownloadPool::CLane* CPictureDownloadPool::FindLateLane(ULONGLONG now)
+{
+    for (CLane& lane : m_lanes) {
+        if (lane.ticket != nullptr && !lane.telling && lane.ticket->giveUpAt <= now) {
+            return &lane;
+        }
+    }
+    return nullptr;
+}
+
+void CPictureDownloadPool::GiveUpLateTickets(std::unique_lock<std::mutex>& lock)
+{
+    while (!m_stopping) {
+        const ULONGLONG now = platform::GetClockMilliseconds();
+        CTicket* ticket = nullptr;
+        CLane* lane = nullptr;
+        if (GetWaitingGiveUpTime() <= now) {
+            ticket = m_waiting.front();
+            m_waiting.pop_front();
+            ticket->waiting = false;
+        } else if ((lane = FindLateLane(now)) != nullptr) {
+            // From here the lane's callback tells nobody.
+            ticket = lane->ticket;
+            lane->ticket = nullptr;
+            ticket->lane = -1;
+        } else {
+            return;
+        }
+        ticket->givingUp = true;
+        IPictureSink* sink = ticket->sink;
+        lock.unlock();
+        if (lane != nullptr) {
+            EndLaneCall(*lane);
+        }
+        // A withdrawal meanwhile waits until this returns.
+        if (sink != nullptr) {
+            sink->OnResponse(-1000, nullptr, 0);
+        }
+        lock.lock();
+        ticket->givingUp = false;
+        m_changed.notify_all();
+    }
+}
+
 void CPictureDownloadPool::RunDispatcher()
 {
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
-        m_changed.wait(lock,
-                       [this] { return m_stopping || (!m_waiting.empty() && FindFreeLane() != nullptr); });
+        // Woken by a change (a ticket to start, a time to give up that comes sooner) or at the time
+        // a ticket gives up.
+        const ULONGLONG giveUp = GetNextGiveUpTime();
+        platform::WaitForClockDeadline(m_changed, lock, giveUp, [this, giveUp] {
+            return m_stopping || (!m_waiting.empty() && FindFreeLane() != nullptr) ||
+                   GetNextGiveUpTime() < giveUp;
+        });
+        GiveUpLateTickets(lock);
         if (m_stopping) {
             return;
         }
         CLane* lane = FindFreeLane();
+        if (m_waiting.empty() || lane == nullptr) {
+            continue;
+        }
         CTicket* ticket = m_waiting.front();
         m_waiting.pop_front();
         ticket->waiting = false;
         ticket->lane = lane->index;
+        ticket->giveUpAt = std::max(ticket->enqueuedAt, m_lastAnswerAt) + kGiveUpMilliseconds;
         lane->ticket = ticket;
         lane->busy = true;
         const CString url = ticket->url;
@@ -245,11 +330,17 @@ void CPictureDownloadPool::Deliver(CLane& lane, int status, const BYTE* bytes, i
     IPictureSink* sink = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        if (status > 0) {
+            // The host answers: the tickets wait their turn (GetWaitingGiveUpTime).
+            m_lastAnswerAt = platform::GetClockMilliseconds();
+        }
         ticket = lane.ticket;
         if (ticket == nullptr) {
             return;
         }
         sink = ticket->sink;
+        // Answered: the dispatcher no longer gives the ticket up.
+        lane.telling = true;
     }
     // A withdrawal meanwhile waits in the lane's cancel (or submit lock) until this returns.
     if (sink != nullptr) {
@@ -257,6 +348,7 @@ void CPictureDownloadPool::Deliver(CLane& lane, int status, const BYTE* bytes, i
     }
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        lane.telling = false;
         if (lane.ticket != ticket) {
             return;
         }

@@ -12,10 +12,19 @@
 //  3. [request worker or cache] The lane's callback tells the ticket's sink of the answer, then
 //     frees the lane for the next ticket. A call that could not be submitted is told as one that
 //     got no answer (-1000), by the dispatcher.
+//  4. [dispatcher] A ticket gives up one call's time-out (kGiveUpMilliseconds) after it was
+//     enqueued, told as one that got no answer (-1000), waiting or on its lane (whose call is then
+//     cancelled), unless a lane got an answer meanwhile: the time then counts from that answer,
+//     and a ticket that has its lane keeps the time it had when the lane took it. Each picture
+//     thus waits no longer than a call of its own would, as each cell once had: without it the
+//     tickets behind lanes that hang on a host that does not answer would take the lanes in turn
+//     and hang one time-out after another, and a page of pictures that show the busy state would
+//     hold the pen for two time-outs or more (fifteen thumbnails over eight lanes: twenty seconds).
+//     While the lanes get answers, however slowly, the tickets behind wait their turn.
 // Withdraw takes a waiting ticket off the list, or cancels its lane's call; it does not return
-// while the sink is being told of that ticket, and the sink is not told of it afterwards. A lane
-// is free again only once its call has ended or been cancelled, so no answer ever reaches the
-// next ticket of a lane.
+// while the sink is being told of that ticket (by its lane, or by the dispatcher giving it up),
+// and the sink is not told of it afterwards. A lane is free again only once its call has ended or
+// been cancelled, so no answer ever reaches the next ticket of a lane.
 //
 // Locks: the pool's lock guards the waiting list, the tickets' places and the lanes' tickets; a
 // lane's submit lock keeps a submit and a cancel of that lane from overlapping. Neither is held
@@ -39,6 +48,8 @@ class CPictureDownloadPool
 {
 public:
     static constexpr int kLaneCount = 8;
+    // How long a picture is waited for while no answer comes: one call's wait for its answer.
+    static constexpr DWORD kGiveUpMilliseconds = CRequestManager::kAnswerWaitMilliseconds;
 
     // One cell's download as the pool knows it. The owner fills the sink, the URL and the busy
     // flag while the ticket is not in flight; the pool keeps the place.
@@ -53,6 +64,9 @@ public:
         bool waiting = false;
         std::list<CTicket*>::iterator place; // in the waiting list while waiting
         int lane = -1;                       // the lane running it, -1 for none
+        ULONGLONG enqueuedAt = 0;            // on the platform clock
+        ULONGLONG giveUpAt = 0;              // on its lane: when it gives up without an answer
+        bool givingUp = false;               // its sink is being told it gave up
     };
 
     // The program's pool, made on first use.
@@ -88,6 +102,7 @@ private:
         int index = 0;
         CTicket* ticket = nullptr; // not owned: the ticket the lane runs
         bool busy = false;
+        bool telling = false; // its ticket's sink is being told the answer
         std::mutex submitLock;
         CDownloadRequest request;
         // Declared after the request: deleting the manager cancels its call while the request lives.
@@ -96,6 +111,19 @@ private:
 
     static DWORD DispatcherProc(LPVOID pool);
     void RunDispatcher();
+    // With the lock held: when a waiting ticket gives up, or null.
+    ULONGLONG GetWaitingGiveUpTime() const;
+    // With the lock held: the first time a ticket, waiting or on its lane, gives up (kNoDeadline
+    // when none can).
+    ULONGLONG GetNextGiveUpTime() const;
+    // With the lock held: a lane whose ticket's time has come without an answer, or null.
+    CLane* FindLateLane(ULONGLONG now);
+    // With the lock held: tells the tickets whose time has come that they got no answer (the calls
+    // of those on lanes cancelled first), the lock let go meanwhile.
+    void GiveUpLateTickets(std::unique_lock<std::mutex>& lock);
+    // Cancels the call of a lane whose ticket was taken from it, waiting for a callback telling
+    // its sink right now; then the lane is free.
+    void EndLaneCall(CLane& lane);
     // With the lock held: a lane that runs nothing, or null.
     CLane* FindFreeLane();
     void StartOnLane(CLane& lane, CTicket* ticket, const CString& url, int showBusy);
@@ -110,4 +138,5 @@ private:
     std::array<CLane, kLaneCount> m_lanes;
     HANDLE m_dispatcher = nullptr; // owned
     bool m_stopping = false;
+    ULONGLONG m_lastAnswerAt = 0; // when a lane last got an answer, on the platform clock
 };

@@ -57,11 +57,17 @@ constexpr SAnswerRow kWriteAnswers[] = {
      .text = kServiceDelayedText,
      .textChoice = EBoxText::RowText},
 };
-// A deletion: a box of the service's description, or of the delay, goes on with the next one once
-// closed; the generic notice and a 204 end the run.
+// A deletion: the service's description, the generic notice or the delay, each in a box. Any
+// failure ends the run where it stands: nothing more is sent, nothing is told as deleted, and once
+// the box is closed (at once for a 204, which shows none) the page shows again as the service
+// now holds it, still in delete mode with nothing ticked. Going on with the next deletion after
+// the box, as the first reading of the row has it, would end the run with "삭제 되었습니다." and,
+// the page seemingly emptied, leave for the screen before the opener while the refused comment is
+// still there; and a run merely stopped would leave the comments it deleted before on the page,
+// ticked, to be sent again and refused as gone.
 constexpr SAnswerRow kDeleteAnswers[] = {
     {.statuses = ANSWER_200, .step = EAnswerStep::Content},
-    {.statuses = ANSWER_204, .step = EAnswerStep::Quiet},
+    {.statuses = ANSWER_204, .step = EAnswerStep::Empty},
     {.statuses = ANSWER_SERVICE,
      .step = EAnswerStep::Box,
      .close = EBoxClose::Reports,
@@ -69,7 +75,8 @@ constexpr SAnswerRow kDeleteAnswers[] = {
     {.statuses = ANSWER_SERVICE,
      .step = EAnswerStep::Box,
      .text = kServiceUnavailableText,
-     .textChoice = EBoxText::RowText},
+     .textChoice = EBoxText::RowText,
+     .close = EBoxClose::Reports},
     {.statuses = ANSWER_FAILED,
      .step = EAnswerStep::Box,
      .text = kServiceDelayedText,
@@ -259,10 +266,26 @@ void CDiaryItemScreen::OnWritten()
 
 void CDiaryItemScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
 {
-    if (m_mode == EDiaryItemMode::Delete) {
-        // The failed item is not sent again.
+    EndRefusedRun();
+}
+
+void CDiaryItemScreen::OnCommentDeleted(EAnswerStep step)
+{
+    if (step == EAnswerStep::Content) {
         DeleteNextChecked();
+    } else {
+        EndRefusedRun();
     }
+}
+
+void CDiaryItemScreen::EndRefusedRun()
+{
+    if (m_mode != EDiaryItemMode::Delete) {
+        return;
+    }
+    // The failed item is not sent again, nor what was still to delete (kDeleteAnswers).
+    m_run.Clear();
+    Replace(EDiaryItemMode::Delete);
 }
 
 void CDiaryItemScreen::OnEntryAnswer()
@@ -386,7 +409,7 @@ void CDiaryItemScreen::DeleteNextChecked()
     m_deleteRequest.SetFolderNo(m_folderNo);
     m_deleteRequest.SetItemNo(m_itemNo);
     m_deleteRequest.SetCommentNo(target);
-    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::DeleteNextChecked,
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::OnCommentDeleted,
                    {.boxClosed = &CDiaryItemScreen::OnDeleteRefused});
 }
 

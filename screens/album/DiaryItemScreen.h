@@ -9,7 +9,8 @@
 // comments are fetched; without one the entry is fetched first. Shown again with nothing, it
 // fetches its page anew; the whole entry's list goes back to it with an SDiaryItemOpening, taken
 // as an opening; the text input it opened comes back with its CInputResult. A page change, a written
-// comment and a finished deletion replace the screen by a new one.
+// comment and a finished deletion replace the screen by a new one, and so does a deletion run a
+// failure ended (in delete mode, the page as the service holds it).
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
@@ -97,6 +98,10 @@ private:
     void RequestCommentWrite(const CString& text);
     void OnWritten();
     void OnDeleteRefused(EBoxAnswer answer);
+    void OnCommentDeleted(EAnswerStep step);
+    // A deletion failed: the run ends, and the page shows again, in delete mode, as the service
+    // holds it.
+    void EndRefusedRun();
     void OnEntryAnswer();
     void OnCommentsAnswer(EAnswerStep step);
 

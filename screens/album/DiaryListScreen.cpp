@@ -20,6 +20,7 @@
 #include "platform/File.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -46,6 +47,25 @@ constexpr SAnswerRow kListAnswers[] = {
      .textChoice = EBoxText::RowText,
      .block = EBlockNotice::CancelThenOpen},
 };
+
+// A deletion is answered as every call of the list, and any failure ends the run where it stands
+// (nothing more is sent, no "삭제 되었습니다."); once its notice is closed (at once for a 204, which
+// shows none) the delete list shows again as the service now holds it. Left as it stood, the list
+// would still show the entries the run deleted before the failure, ticked: a second try would send
+// them again, refused as gone, and stop before the rest.
+constexpr std::array<SAnswerRow, std::size(kListAnswers)>
+WithClosingReported(const SAnswerRow (&rows)[std::size(kListAnswers)])
+{
+    std::array<SAnswerRow, std::size(kListAnswers)> reported{};
+    for (std::size_t i = 0; i < reported.size(); ++i) {
+        reported[i] = rows[i];
+        if (reported[i].step == EAnswerStep::Box) {
+            reported[i].close = EBoxClose::Reports;
+        }
+    }
+    return reported;
+}
+constexpr auto kDeleteAnswers = WithClosingReported(kListAnswers);
 
 // On the member's own diary their guestbook and album; on another member's the home page first.
 constexpr SOwnerEntry kOwnerEntries[] = {
@@ -263,8 +283,7 @@ bool CDiaryListScreen::ShowIfEmpty(EAnswerStep step)
     if (step != EAnswerStep::Empty) {
         return false;
     }
-    // Nothing to show: the page is built from what is at hand (a deletion answered so ends the
-    // run, and the page shows again as it was).
+    // Nothing to show: the page is built from what is at hand.
     m_noContent = true;
     ShowPage();
     return true;
@@ -280,17 +299,25 @@ void CDiaryListScreen::OnFolders(EAnswerStep step)
 void CDiaryListScreen::OnRows(EAnswerStep step)
 {
     if (!ShowIfEmpty(step)) {
-        MakeRows();
-        ShowPage();
-        m_pictureStep.Post([this] { LoadNextRow(); });
+        ShowRows();
     }
+}
+
+void CDiaryListScreen::ShowRows()
+{
+    MakeRows();
+    ShowPage();
+    m_pictureStep.Post([this] { LoadNextRow(); });
 }
 
 void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
 {
     if (step != EAnswerStep::Content) {
-        // Nothing written: the list is fetched and shown again.
-        Reload();
+        // Nothing written (204): the input goes and the page is built from the entries at hand,
+        // not fetched again. Unlike a 204 to the entries, this one does not mark the page as having
+        // no content: a single entry would then show the unsupported-content text in place of the
+        // entry the member has just read and commented on.
+        ShowRows();
         return;
     }
     // The new comment is seen at once on the entry's comment page; the list is not drawn again
@@ -302,11 +329,26 @@ void CDiaryListScreen::OnCommentWritten(EAnswerStep step)
 
 void CDiaryListScreen::OnDeleted(EAnswerStep step)
 {
-    if (ShowIfEmpty(step) || step != EAnswerStep::Content) {
+    if (step != EAnswerStep::Content) {
+        EndStoppedRun();
         return;
     }
     ++m_deleteIndex;
     m_step.Post([this] { DeleteNext(); });
+}
+
+void CDiaryListScreen::OnDeleteRefused(EBoxAnswer /*answer*/)
+{
+    EndStoppedRun();
+}
+
+void CDiaryListScreen::EndStoppedRun()
+{
+    // Nothing more is sent; the list shows what the service holds (kDeleteAnswers).
+    m_deleteItems.RemoveAll();
+    m_deleteFolders.RemoveAll();
+    m_deleteIndex = 0;
+    Reload();
 }
 
 void CDiaryListScreen::OnFoldersDone()
@@ -605,13 +647,12 @@ void CDiaryListScreen::GoBackFor(const SDiaryListFor<EDiaryListKind::DeleteList>
 
 void CDiaryListScreen::ShowWriteMenu()
 {
-    m_box.ShowItems(
-        u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, EBoxButtons::Ok, [this](int item) {
-            // The first item writes the typed diary, the second the touch diary.
-            const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
-            m_results.OpenForResult(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode},
-                                    [this](const SDiaryWritten& written) { TakeWritten(written); });
-        });
+    m_box.ShowItems(u"다이어리 쓰기", {u"일반 다이어리", u"터치 다이어리"}, [this](int item) {
+        // The first item writes the typed diary, the second the touch diary.
+        const EDiaryWriteMode mode = item == 0 ? EDiaryWriteMode::Typed : EDiaryWriteMode::Handwriting;
+        m_results.OpenForResult(SDiaryWriteOpening{.ownerId = GetOwnerId(), .mode = mode},
+                                [this](const SDiaryWritten& written) { TakeWritten(written); });
+    });
 }
 
 void CDiaryListScreen::TakeWritten(const SDiaryWritten& written)
@@ -669,7 +710,8 @@ void CDiaryListScreen::DeleteNext()
     m_deleteRequest.SetOwnerId(GetOwnerId());
     m_deleteRequest.SetFolderNo(folder);
     m_deleteRequest.SetItemNo(m_deleteItems[m_deleteIndex]);
-    m_calls.Submit(m_deleteRequest, kListAnswers, &CDiaryListScreen::OnDeleted);
+    m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryListScreen::OnDeleted,
+                   {.boxClosed = &CDiaryListScreen::OnDeleteRefused});
 }
 
 void CDiaryListScreen::OnAllDeleted()

@@ -121,6 +121,8 @@ private:
     void OnCommentWritten(EAnswerStep step);
     void OnDeleted(EAnswerStep step);
     bool ShowIfEmpty(EAnswerStep step);
+    // The page of the entries at hand, their pictures following.
+    void ShowRows();
     void OnFoldersDone();
     // A content row per entry, its pictures not asked for yet.
     void MakeRows();
@@ -180,6 +182,9 @@ private:
     void OnDeleteAnswer(EBoxAnswer answer);
     void DeleteNext();
     void OnAllDeleted();
+    void OnDeleteRefused(EBoxAnswer answer);
+    // A deletion failed: the run ends, and the delete list shows again as the service holds it.
+    void EndStoppedRun();
 
     // The content frame.
     const SMemberTabBar& GetTabBar() const override { return kDiaryTabs; }

@@ -232,9 +232,12 @@ void CPhotoItemScreen::RequestPhoto(const CString& itemId)
 
 void CPhotoItemScreen::RequestPicture()
 {
-    m_pictureRequest.SetUrl(m_shown.pictureUrl);
-    // The photo is shown already: its picture comes in behind it, never holding the pen.
-    m_calls.Submit(m_pictureRequest, kPhotoAnswers, &CPhotoItemScreen::OnPictureAnswer, EBusy::Hidden);
+    m_pictureRequest.SetUrl(m_photoRequest.GetPhoto().img_url);
+    // The photo shows with its picture: the change that opened it (or the step to the previous or
+    // next photo, the shown one staying meanwhile) waits for it. A picture that never comes holds
+    // the pen no longer than any call: the download gives up at its time-out, whose notice ends
+    // the change (kPhotoAnswers).
+    m_calls.Submit(m_pictureRequest, kPhotoAnswers, &CPhotoItemScreen::OnPictureAnswer);
 }
 
 void CPhotoItemScreen::DropPicture()
@@ -278,24 +281,14 @@ void CPhotoItemScreen::OnDeleted()
 
 void CPhotoItemScreen::OnPhotoAnswer()
 {
-    const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
-    m_nextPhoto = photo.bo_n_no;
-    m_previousPhoto = photo.bo_p_no;
-    m_itemNo = m_requestedItem;
-    m_boardName = photo.board_nm;
-    m_shown.title = photo.bo_title;
-    m_shown.text = photo.bo_msg;
-    m_shown.pictureUrl = photo.img_url;
-    // The photo shows at once; its picture follows.
-    m_shown.picture.clear();
-    Build();
-    EndPendingTransition(EPending::Complete);
-    Invalidate();
+    // The photo is taken, and shown, once its picture has come (OnPictureAnswer): a photo shown
+    // before stays meanwhile, whole, and stays the screen's photo should the picture not come.
     m_pictureStep.Post([this] { RequestPicture(); });
 }
 
 void CPhotoItemScreen::OnPictureAnswer()
 {
+    TakePhoto();
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* bytes = download.GetData();
     m_shown.picture.assign(bytes, bytes + (bytes != nullptr ? download.GetLength() : 0));
@@ -303,7 +296,19 @@ void CPhotoItemScreen::OnPictureAnswer()
     if (!m_reloadInPlace) {
         RestorePortraitWindow(GetMainWindow());
     }
+    EndPendingTransition(EPending::Complete);
     Invalidate();
+}
+
+void CPhotoItemScreen::TakePhoto()
+{
+    m_photo = m_photoRequest.GetPhoto();
+    m_nextPhoto = m_photo.bo_n_no;
+    m_previousPhoto = m_photo.bo_p_no;
+    m_itemNo = m_requestedItem;
+    m_shown.title = m_photo.bo_title;
+    m_shown.text = m_photo.bo_msg;
+    m_shown.pictureUrl = m_photo.img_url;
 }
 
 void CPhotoItemScreen::OnCommentWritten()
@@ -341,16 +346,12 @@ SPhotoCommentsOpening CPhotoItemScreen::MakeCommentsOpening() const
 
 // Commands.
 
-bool CPhotoItemScreen::TakesTap(int id)
+bool CPhotoItemScreen::TakesTap()
 {
     if (m_stepping) {
         return false;
     }
     m_reloadInPlace = false;
-    if (id != ID_PICTURE) {
-        // The member moves on: a picture still on its way would hold the calls of what comes next.
-        DropPicture();
-    }
     return true;
 }
 

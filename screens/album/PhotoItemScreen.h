@@ -9,8 +9,9 @@
 // screen, the home page, the friends' updates, the comments) and so where its back button leads
 // and with what (what that kind's opening names), whatever its children hand back; given the text entry's
 // CInputResult when the comment entry it opened goes back; shown again by the slideshow (the photo it showed)
-// and the comments (the photo they showed), or with nothing (the viewer). It shows itself once the photo has
-// arrived; the picture comes in behind it without holding the pen.
+// and the comments (the photo they showed), or with nothing (the viewer). It shows itself once the photo and
+// then its picture have arrived; the previous and next photos replace the shown one, which stays locked
+// meanwhile, once theirs has. A picture that never comes gives up at the download's time-out with a notice.
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
@@ -98,6 +99,8 @@ private:
     void OnAnswerArrived(CApiRequest& request) override;
     void OnPhotoAnswer();
     void OnPictureAnswer();
+    // The photo asked for becomes the screen's: its answer, its number, neighbours and texts.
+    void TakePhoto();
     void OnCommentWritten();
 
     // Opening and the children's answers.
@@ -117,8 +120,8 @@ private:
     void OnInputResult(const CInputResult& input);
 
     // Commands.
-    // The tap on the control is taken: none while a step is on its way.
-    bool TakesTap(int id);
+    // A tap is taken: none while a step is on its way.
+    bool TakesTap();
     void AskDelete();
     void OpenViewer();
     void OnBadge(bool showsPlus);
@@ -159,8 +162,8 @@ private:
     CString m_folderNo;
     CString m_itemNo;
     CString m_requestedItem;
-    SPhotoShown m_shown; // the folder's name as the opening gave it; the rest as the photo came
-    CString m_boardName;
+    SPhotoShown m_shown;      // the folder's name as the opening gave it; the rest as the photo came
+    CPhotoItemResult m_photo; // the shown photo's answer, taken with its picture
     SPhotoListPlace m_list;
     int m_previousPhoto = 0;
     int m_nextPhoto = 0;

@@ -55,7 +55,7 @@ void CPhotoItemScreen::Build()
                       IsOwnPage() ? &kDeleteModeRightImages : nullptr);
     const auto tapped = [this](void (CPhotoItemScreen::*action)()) {
         return [this, action] {
-            if (TakesTap(ID_TITLE_BAR)) {
+            if (TakesTap()) {
                 (this->*action)();
             }
         };
@@ -76,7 +76,7 @@ void CPhotoItemScreen::AddRows()
     CVerticalPanel* panel = AddScrollPanel(m_controls, *this, ID_SCROLL_VIEW, ID_PANEL, rect);
     m_panel = panel;
 
-    const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
+    const CPhotoItemResult& photo = m_photo;
     CLabel* date = AddTextLabel(m_controls, nullptr, 0, RECT{0, 0, kPictureWidth, kDateHeight},
                                 CString(u"   ") + FormatPhotoTime(photo.w_time),
                                 GetTableFont(&CFontTable::GetFont20), kDateColor, kLeftLine);
@@ -104,7 +104,7 @@ void CPhotoItemScreen::AddRows()
     badge->m_clicked.Set([this, badge] {
         // Read before the tap is taken: taking it may build the page anew.
         const bool showsPlus = badge->ShowsPlus();
-        if (TakesTap(ID_BADGE)) {
+        if (TakesTap()) {
             OnBadge(showsPlus);
         }
     });
@@ -138,7 +138,7 @@ void CPhotoItemScreen::AddPicture()
     picture->SetImages(m_picture.get(), m_picture.get(), nullptr, nullptr);
     picture->Create(ID_PICTURE, kPictureWidth / 2 - size.cx / 2, 0, size.cx, size.cy);
     picture->m_clicked.Set([this] {
-        if (TakesTap(ID_PICTURE)) {
+        if (TakesTap()) {
             OpenViewer();
         }
     });
@@ -160,7 +160,7 @@ void CPhotoItemScreen::AddTabBar()
     m_tabBar->SetTabCount(4);
     m_tabBar->PlaceAtBottom(ID_TAB_BAR);
     m_tabBar->m_tabChosen.Set([this](int tab) {
-        if (TakesTap(ID_TAB_BAR)) {
+        if (TakesTap()) {
             OnTab(tab);
         }
     });

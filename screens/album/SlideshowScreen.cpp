@@ -125,7 +125,7 @@ void CSlideshowScreen::Start()
 {
     m_albumPage = 1;
     m_locateState = 0;
-    m_opening = true;
+    m_shown = false;
     KillStepTimer();
     StartSensorTimer();
     RequestAlbumPage(1);
@@ -139,9 +139,11 @@ void CSlideshowScreen::RequestAlbumPage(int page)
     m_calls.Submit(m_albumRequest, kShowAnswers, &CSlideshowScreen::OnAlbumPage, EBusy::Shown);
 }
 
-void CSlideshowScreen::RequestPhoto(const CString& photoNo)
+void CSlideshowScreen::RequestPhoto(const CString& photoNo, int position)
 {
-    m_photo.itemNo = photoNo;
+    // Shown, and the show's photo, once its picture has come (TakePhoto): until then the photo
+    // shown stays the one the show stands at, for the bars, the steps and select.
+    m_requested = {.position = position, .photoNo = photoNo};
     m_photoRequest.SetOwnerId(m_photo.ownerId.GetString());
     m_photoRequest.SetFolderNo(m_photo.folderNo.GetString());
     m_photoRequest.SetItemNo(photoNo.GetString());
@@ -150,7 +152,7 @@ void CSlideshowScreen::RequestPhoto(const CString& photoNo)
 
 void CSlideshowScreen::RequestPicture()
 {
-    m_pictureRequest.SetUrl(m_pictureUrl.GetString());
+    m_pictureRequest.SetUrl(m_photoRequest.GetPhoto().img_url.GetString());
     m_calls.Submit(m_pictureRequest, kShowAnswers, &CSlideshowScreen::OnPicture, EBusy::Hidden);
 }
 
@@ -196,29 +198,34 @@ void CSlideshowScreen::OnAlbumPage()
 
 void CSlideshowScreen::OnPhotoAnswer()
 {
+    StartStepTimer(kPictureTimer, kStepMilliseconds);
+}
+
+void CSlideshowScreen::TakePhoto()
+{
     const CPhotoItemResult& photo = m_photoRequest.GetPhoto();
-    m_pictureUrl = photo.img_url;
+    m_photo.itemNo = m_requested.photoNo;
+    m_position = m_requested.position;
     m_title = photo.bo_title;
     m_nextNo = NumberText(photo.bo_n_no);
     m_previousNo = NumberText(photo.bo_p_no);
-    if (m_opening) {
-        // Shown with the bars before its first picture: a picture that hangs never holds the pen.
-        m_opening = false;
-        Build();
-        EndPendingTransition(EPending::Complete);
-        Invalidate();
-    }
-    StartStepTimer(kPictureTimer, kStepMilliseconds);
 }
 
 void CSlideshowScreen::OnPicture()
 {
     const CDownloadResult& download = m_pictureRequest.GetDownload();
     const BYTE* data = download.GetData();
+    TakePhoto();
     m_pictureBytes.assign(data, data + (data != nullptr ? download.GetLength() : 0));
     PreparePicture();
     Build();
-    m_shown = true;
+    if (!m_shown) {
+        // The show opens with its first picture. One that never comes holds the pen no longer
+        // than any call: the download gives up at its time-out, and its notice shows the screen
+        // with its bars (kShowAnswers).
+        m_shown = true;
+        EndPendingTransition(EPending::Complete);
+    }
     ++m_picturesShown;
     Invalidate();
     if (m_playing && !m_barsHidden) {
@@ -260,7 +267,7 @@ void CSlideshowScreen::OnTimer(UINT id)
         RequestAlbumPage(m_locateState == 1 ? 1 : std::max(m_totalPages, 1));
         break;
     case kPhotoTimer:
-        RequestPhoto(m_photo.itemNo);
+        RequestPhoto(m_photo.itemNo, m_position);
         break;
     case kPictureTimer:
         RequestPicture();
@@ -276,8 +283,7 @@ void CSlideshowScreen::OnTimer(UINT id)
 void CSlideshowScreen::AdvanceToNext()
 {
     const SStep step = StepForward(m_position, m_nextNo, m_firstNo);
-    m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo, step.position);
 }
 
 void CSlideshowScreen::TogglePause()
@@ -328,8 +334,7 @@ void CSlideshowScreen::StepBy(int buttonId)
     }
     InterruptShow();
     m_playing = false;
-    m_position = step.position;
-    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo);
+    RequestPhoto(step.photoNo.IsEmpty() ? m_photo.itemNo : step.photoNo, step.position);
 }
 
 void CSlideshowScreen::SelectPhoto()

@@ -6,8 +6,9 @@
 //  1. the album's first page: the totals, and where the shown photo stands;
 //  2. the first page again: the album's first photo (where the show goes on after the last);
 //  3. the last page: the album's last photo (where previous goes from a photo without one);
-//  4. the shown photo (its title, picture address and neighbours): the screen is built and
-//     shown; 5. its picture, which comes in behind it without holding the pen.
+//  4. the shown photo (its title, picture address and neighbours), 5. its picture, then the
+//     screen is built and shown (a picture that never comes gives up at the download's time-out,
+//     and its notice shows the screen with its bars).
 // While playing, the next photo follows two seconds after each picture was shown, the first one
 // after the last. A tap on the picture hides the strips' contents and pauses; another shows them
 // and goes on with the next photo at once. Previous and next stop the playing; select hands the
@@ -117,11 +118,14 @@ private:
     // The album's first page asked for, to locate the photo and start the show.
     void Start();
     void RequestAlbumPage(int page);
-    void RequestPhoto(const CString& photoNo);
+    void RequestPhoto(const CString& photoNo, int position);
     void RequestPicture();
     void OnAlbumPage();
     void OnPhotoAnswer();
     void OnPicture();
+    // The photo asked for becomes the one the show stands at: its number, place, title and
+    // neighbours.
+    void TakePhoto();
     void StartStepTimer(UINT step, UINT milliseconds);
     void KillStepTimer();
     void AdvanceToNext();
@@ -154,8 +158,8 @@ private:
     int m_totalPages = 0;
     int m_albumPage = 1;
     int m_locateState = 0;
-    SPhotoKey m_photo; // the album's owner and folder, and the photo shown
-    CString m_pictureUrl;
+    SPhotoKey m_photo;   // the album's owner and folder, and the photo shown
+    SStep m_requested{}; // the photo asked for, taken with its picture
     CString m_title;
     CString m_nextNo;
     CString m_previousNo;
@@ -163,8 +167,7 @@ private:
     CString m_lastNo;
     bool m_barsHidden = false;
     bool m_playing = true;
-    bool m_shown = false;
-    bool m_opening = false; // the screen's own opening waits for the shown photo
+    bool m_shown = false; // the opening's first picture came, and the change completed
     int m_picturesShown = 0;
 
     CScrollView* m_scrollView = nullptr;      // not owned: kept in m_controls

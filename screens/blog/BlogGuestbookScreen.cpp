@@ -128,20 +128,20 @@ const SBlogMenuLook CBlogGuestbookScreen::kMenuLook{
 };
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookOpening opening)
-    : CTypedScreen(opening, opening.mode, opening.deleteMode, kMenuLook)
+    : CTypedScreen(TBlogGuestbookOpening{opening}, opening.mode, opening.deleteMode, kMenuLook)
 {}
 
 CBlogGuestbookScreen::CBlogGuestbookScreen(SBlogGuestbookFromBlogOpening opening)
-    : CBlogGuestbookScreen(std::move(opening.guestbook))
-{
-    m_handsBlogHome = true;
-}
+    : CTypedScreen(TBlogGuestbookOpening{opening}, opening.guestbook.mode, opening.guestbook.deleteMode,
+                   kMenuLook)
+{}
 
 // Opening and the forms.
 
-void CBlogGuestbookScreen::OnOpening(const SBlogGuestbookOpening& opening)
+void CBlogGuestbookScreen::OnOpening(const TBlogGuestbookOpening& opening)
 {
-    Adopt(opening);
+    const auto* fromBlog = std::get_if<SBlogGuestbookFromBlogOpening>(&opening);
+    Adopt(fromBlog != nullptr ? fromBlog->guestbook : std::get<SBlogGuestbookOpening>(opening));
     LoadOrCancel();
 }
 
@@ -213,19 +213,21 @@ void CBlogGuestbookScreen::ReopenAt(int year, int page)
     SBlogGuestbookOpening opening = GetReopening(EBlogGuestbookKind::Page, m_pendingMode, m_deleteMode);
     opening.year = year;
     opening.page = page;
-    ReplaceWith(std::move(opening));
+    ReplaceWithGuestbook(std::move(opening));
 }
 
 void CBlogGuestbookScreen::ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode)
 {
-    ReplaceWith(GetReopening(kind, mode, deleteMode));
+    ReplaceWithGuestbook(GetReopening(kind, mode, deleteMode));
 }
 
-void CBlogGuestbookScreen::ReplaceWith(SBlogGuestbookOpening opening)
+void CBlogGuestbookScreen::ReplaceWithGuestbook(SBlogGuestbookOpening opening)
 {
-    CPage* next = m_handsBlogHome ? NewScreen(SBlogGuestbookFromBlogOpening{.guestbook = std::move(opening)})
-                                  : NewScreen(std::move(opening));
-    GetScreenManager()->ReplaceTopScreen(next, nullptr);
+    if (std::holds_alternative<SBlogGuestbookFromBlogOpening>(GetOpening())) {
+        ReplaceWith(SBlogGuestbookFromBlogOpening{.guestbook = std::move(opening)});
+    } else {
+        ReplaceWith(std::move(opening));
+    }
 }
 
 SBlogGuestbookOpening CBlogGuestbookScreen::GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode,
@@ -390,9 +392,9 @@ void CBlogGuestbookScreen::GoBackFromFirstPage()
     // what they showed.
     const std::optional<EBlogGuestbookKind> kind = m_kind;
     const bool tellsBlog = kind == EBlogGuestbookKind::Page || kind == EBlogGuestbookKind::FromProfile;
-    if (tellsBlog && m_handsBlogHome) {
-        m_blogHomeReturn.GoBack(0,
-                                SBlogHomeOpening{.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
+    const auto* fromBlog = std::get_if<SBlogGuestbookFromBlogOpening>(&GetOpening());
+    if (tellsBlog && fromBlog != nullptr) {
+        HandBackFor(*fromBlog, 0, SBlogHomeOpening{.kind = EBlogHomeKind::FromContent, .ownerId = m_ownerId});
         return;
     }
     GetScreenManager()->GoBack(0, nullptr);

@@ -36,7 +36,7 @@
 
 class CInputResult;
 
-class CBlogGuestbookScreen : public CTypedScreen<CGuestbookFrame<CBlogContentScreen>, SBlogGuestbookOpening>
+class CBlogGuestbookScreen : public CTypedScreen<CGuestbookFrame<CBlogContentScreen>, TBlogGuestbookOpening>
 {
 public:
     enum EBlogGuestbookControlId
@@ -69,7 +69,7 @@ public:
     bool IsMenuOff() const { return m_menuOff; }
 
 protected:
-    void OnOpening(const SBlogGuestbookOpening& opening) override;
+    void OnOpening(const TBlogGuestbookOpening& opening) override;
     // Shown again (also after the service-blocked screen, when a form was open: the form is gone),
     // with the kind it was opened with.
     void OnShownAgain() override;
@@ -106,7 +106,7 @@ private:
     void ReopenWith(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode);
     SBlogGuestbookOpening GetReopening(EBlogGuestbookKind kind, EGuestbookFilter mode, bool deleteMode) const;
     // A new guestbook in this one's place, opened as this one was (for the blog home's opening or not).
-    void ReplaceWith(SBlogGuestbookOpening opening);
+    void ReplaceWithGuestbook(SBlogGuestbookOpening opening);
     void OpenOwnerHome(const CString& id);
 
     // The guestbook frame.
@@ -159,9 +159,6 @@ private:
     CString m_guestbookTitle;
     bool m_menuOff = false; // the service answered that the guestbook is not in use
     bool m_listShown = false;
-    bool m_handsBlogHome = false; // opened as an SBlogGuestbookFromBlogOpening
-
-    CScreenReturn<SBlogHomeOpening> m_blogHomeReturn; // to the screen below, from the first page
 
     // After the requests: its destructor cancels a call still running.
     CScreenCalls<CBlogGuestbookScreen> m_calls{*this};

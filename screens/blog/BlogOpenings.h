@@ -8,6 +8,8 @@
 
 #include "platform/CString.h"
 
+#include <variant>
+
 struct SBlogCommentsReturn;
 struct SBlogFolderChosen;
 struct SBlogMenuPickerResult;
@@ -80,6 +82,8 @@ struct SBlogGuestbookFromBlogOpening
 
     using TResults = SResultList<SBlogHomeOpening>;
 };
+// The blog guestbook's kinds: opened for the blog home's opening or not.
+using TBlogGuestbookOpening = std::variant<SBlogGuestbookOpening, SBlogGuestbookFromBlogOpening>;
 // The blog's boards and the screens they lead to.
 // A page of the posts of a blog menu, or of one of its folders ("0" or empty: the whole menu), with
 // the blog's owner.

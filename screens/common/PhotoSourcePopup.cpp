@@ -15,10 +15,9 @@ constexpr int kCameraPathChars = 260;
 
 void ShowPhotoSourcePopup(CScreenBox& screenBox, TPhotoSourceAnswer onAnswer)
 {
-    screenBox.ShowItems(u"사진선택", {u"폰앨범", u"사진찍기"}, EBoxButtons::Cancel,
-                        [onAnswer = std::move(onAnswer)](int item) {
-                            onAnswer(item == 0 ? EPhotoSource::PhoneAlbum : EPhotoSource::Camera);
-                        });
+    screenBox.ShowItems(u"사진선택", {u"폰앨범", u"사진찍기"}, [onAnswer = std::move(onAnswer)](int item) {
+        onAnswer(item == 0 ? EPhotoSource::PhoneAlbum : EPhotoSource::Camera);
+    });
 }
 
 bool TakeCameraPhoto(CString& path, const char16_t* noticeTitle)

@@ -143,7 +143,7 @@ int CScreenBox::Show(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onA
 }
 
 int CScreenBox::ShowItems(const char16_t* title, std::initializer_list<const char16_t*> items,
-                          EBoxButtons buttons, TItemChosen onChosen)
+                          TItemChosen onChosen)
 {
     EndPendingTransition(EPending::Cancel);
     const int count = static_cast<int>(items.size());
@@ -160,7 +160,6 @@ int CScreenBox::ShowItems(const char16_t* title, std::initializer_list<const cha
     for (const char16_t* item : items) {
         popup->AddItem(item);
     }
-    popup->SetButtons(ToMessageBoxButtons(buttons));
     popup->SetCallback(listener.closed, listener.GetUser());
     return OpenOverlayBox(popup, listener);
 }

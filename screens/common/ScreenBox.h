@@ -86,10 +86,10 @@ public:
     // Cancels the pending transition, then shows the box; onAnswer (may be empty: a notice) hears
     // the answer while this piece lives. Returns what ShowBox returns.
     int Show(const SBoxTexts& texts, EBoxButtons buttons, TBoxAnswer onAnswer = {});
-    // The same for a list of items under the title, one row each, and the buttons under them:
-    // onChosen hears the item chosen while this piece lives.
-    int ShowItems(const char16_t* title, std::initializer_list<const char16_t*> items, EBoxButtons buttons,
-                  TItemChosen onChosen);
+    // The same for a list of items under the title, one row each, and under them the list's own
+    // "취소", which every item list has and which chooses nothing: onChosen hears the item chosen
+    // while this piece lives.
+    int ShowItems(const char16_t* title, std::initializer_list<const char16_t*> items, TItemChosen onChosen);
     // The function, called only while this piece lives.
     TBoxAnswer Tie(TBoxAnswer onAnswer) const { return Tie<EBoxAnswer>(std::move(onAnswer)); }
     // The same for the answer of another kind of popup.

@@ -8,7 +8,7 @@
 // call may also name what its screen does as its answer arrives and when its reporting box closes
 // (SAnswerHooks):
 //
-//   m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::DeleteNextChecked,
+//   m_calls.Submit(m_deleteRequest, kDeleteAnswers, &CDiaryItemScreen::OnCommentDeleted,
 //                  {.boxClosed = &CDiaryItemScreen::OnDeleteRefused});
 //
 // A screen that does the same for every call implements IAnswerReceiver instead and gives it as

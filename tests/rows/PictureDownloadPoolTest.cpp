@@ -229,6 +229,108 @@ TEST_F(PictureDownloadPoolThreads, DeletedWhileItsDownloadsHangItEndsEveryCallAn
     }
 }
 
+// Every lane waits for an answer that never comes, and as many tickets again wait for a lane: one
+// call's time-out after they were enqueued, every ticket gives up, on its lane (its call cancelled)
+// or waiting, each told it got no answer once, so that nothing waits one time-out after another.
+TEST_F(PictureDownloadPoolThreads, TicketsOfAHostThatNeverAnswersGiveUpTogether)
+{
+    HoldPictures(u"held");
+    for (int i = 0; i < 2 * kLanes; ++i) {
+        Enqueue(u"held", 30, 20 + i);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == kLanes; }));
+    EXPECT_EQ(kLanes, Pool().GetWaitingCount());
+
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds - 1);
+    m_driver.PumpUntilIdle();
+    for (const auto& entry : m_tickets) {
+        EXPECT_EQ(0, entry->sink.GetCalls());
+    }
+    EXPECT_EQ(kLanes, Pool().GetWaitingCount());
+    EXPECT_TRUE(Pool().HasBusyDownload());
+
+    m_driver.AdvanceClock(1);
+    ASSERT_TRUE(WaitUntil([this] {
+        return std::all_of(m_tickets.begin(), m_tickets.end(),
+                           [](const auto& entry) { return entry->sink.GetCalls() > 0; });
+    }));
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        EXPECT_EQ(1, m_tickets[i]->sink.GetCalls()) << i;
+        EXPECT_EQ(-1000, m_tickets[i]->sink.GetStatus()) << i;
+        EXPECT_FALSE(Pool().IsInFlight(&m_tickets[i]->ticket)) << i;
+    }
+    EXPECT_TRUE(WaitUntil([] { return Pool().IsIdle() && GetBusyCount() == 0; }));
+    EXPECT_FALSE(Pool().HasBusyDownload());
+    // None of the tickets behind the lanes was sent.
+    EXPECT_EQ(kLanes, m_server->GetHeldAnswerCount());
+}
+
+// A ticket enqueued later than the ones on the lanes waits one time-out from its own enqueuing:
+// the lanes give up at theirs, it takes one, and gives up at its own, not one more time-out on.
+TEST_F(PictureDownloadPoolThreads, ATicketThatTookALaneLateGivesUpAtItsOwnTime)
+{
+    HoldPictures(u"held");
+    for (int i = 0; i < kLanes; ++i) {
+        Enqueue(u"held", 30, 20 + i, 0);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == kLanes; }));
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds / 2);
+    CTicketWithSink& late = Enqueue(u"held", 40, 40, 0);
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds / 2);
+    // The lanes gave up; the late ticket has one and waits for its picture.
+    ASSERT_TRUE(WaitUntil([&] {
+        return std::all_of(m_tickets.begin(), m_tickets.end() - 1,
+                           [](const auto& entry) { return entry->sink.GetCalls() > 0; }) &&
+               m_server->GetHeldAnswerCount() == kLanes + 1;
+    }));
+    EXPECT_EQ(0, late.sink.GetCalls());
+    EXPECT_TRUE(Pool().IsInFlight(&late.ticket));
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds / 2);
+    ASSERT_TRUE(WaitUntil([&] { return late.sink.GetCalls() > 0; }));
+    EXPECT_EQ(-1000, late.sink.GetStatus());
+    EXPECT_TRUE(WaitUntil([] { return Pool().IsIdle(); }));
+}
+
+// While the lanes get answers, however slowly, the tickets behind them wait their turn: a ticket
+// that has waited longer than the time-out, but behind a lane that answered meanwhile, still gets
+// its picture once a lane is free.
+TEST_F(PictureDownloadPoolThreads, TicketsBehindLanesThatGetAnswersWaitTheirTurn)
+{
+    HoldPictures(u"held");
+    std::string text;
+    ASSERT_EQ(200, Admin(u"POST", u"__admin/fault", u"kind=late&delay=3000&path=slow", text));
+    for (int i = 0; i < kLanes - 1; ++i) {
+        Enqueue(u"held", 30, 20 + i, 0);
+    }
+    CTicketWithSink& slow = Enqueue(u"slow", 40, 30, 0);
+    CTicketWithSink& first = Enqueue(u"free", 50, 30, 0);
+    CTicketWithSink& blocker = Enqueue(u"held", 70, 30, 0);
+    CTicketWithSink& second = Enqueue(u"free", 60, 30, 0);
+    ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == kLanes; }));
+    // Nine tenths of the time-out on, the slow picture comes; the first ticket waiting takes its
+    // lane and gets its picture, and the next one takes the lane after it and hangs.
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds * 9 / 10);
+    ASSERT_TRUE(WaitUntil([&] { return slow.sink.GetCalls() > 0 && first.sink.GetCalls() > 0; }));
+    EXPECT_EQ(200, slow.sink.GetStatus());
+    EXPECT_EQ(200, first.sink.GetStatus());
+    ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == kLanes; }));
+    EXPECT_EQ(0, blocker.sink.GetCalls());
+    EXPECT_EQ(0, second.sink.GetCalls());
+    EXPECT_EQ(1, Pool().GetWaitingCount());
+    // The held lanes give up at the time-out; the second ticket, waiting since the start, takes one.
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds / 10);
+    ASSERT_TRUE(WaitUntil([&] { return second.sink.GetCalls() > 0; }));
+    EXPECT_EQ(200, second.sink.GetStatus());
+    EXPECT_EQ(60, second.sink.GetSize().cx);
+    for (int i = 0; i < kLanes - 1; ++i) {
+        ASSERT_TRUE(WaitUntil([&] { return m_tickets[static_cast<std::size_t>(i)]->sink.GetCalls() > 0; }));
+        EXPECT_EQ(-1000, m_tickets[static_cast<std::size_t>(i)]->sink.GetStatus()) << i;
+    }
+    // The ticket that took the lane after the answer waits a time-out from that answer.
+    EXPECT_TRUE(Pool().IsInFlight(&blocker.ticket));
+    EXPECT_EQ(0, blocker.sink.GetCalls());
+}
+
 TEST_F(PictureDownloadPoolThreads, ADownloadWithoutAHostIsToldAsOneWithoutAnAnswer)
 {
     auto entry = std::make_unique<CTicketWithSink>();

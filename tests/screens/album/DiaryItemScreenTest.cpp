@@ -635,52 +635,73 @@ TEST_F(DiaryItemScreen, ARefusedFormSentAgainReachesTheScreen)
                                  EntryPath() + "/reply", [this] { return Item() != nullptr; }});
 }
 
-// A failed deletion: a described refusal or a delay goes on with the next item once closed; the
-// bare refusal ends the run.
-TEST_F(DiaryItemScreen, AFailedDeletionGoesOnOrEndsTheRun)
+// A delete run the service stops part way: the member's own reply deleted, then the reply under
+// their comment refused (or answered with nothing). Nothing more is sent, nothing is told as
+// deleted, and once the box (if any) is closed the page shows again in delete mode as the service
+// holds it: the deleted reply gone, the refused one and its comment still there, nothing ticked.
+struct SStoppedRun
 {
+    const char* name;
+    const char* fault;
+    const char16_t* text; // the box, or null for none
+};
+
+class DiaryItemStoppedRun : public DiaryItemScreen, public testing::WithParamInterface<SStoppedRun>
+{};
+
+TEST_P(DiaryItemStoppedRun, ShowsWhatTheServiceHolds)
+{
+    const SStoppedRun& test = GetParam();
     ASSERT_NE(Open(), nullptr);
+    const int history = Manager().GetHistoryCount();
     EnterDeleteMode();
     CGuestbookEntryRow* comment = RowShowing<CGuestbookEntryRow>("나도 그 전시 보고 싶었어! 어땠어?");
-    ASSERT_NE(comment, nullptr);
-    TapInPanel(&comment->m_deleteBox); // with its reply: two deletions
+    CReplyRow* own = RowShowing<CReplyRow>("그럼 넷이 가는 거다!");
+    ASSERT_TRUE(comment != nullptr && own != nullptr);
+    TapInPanel(&comment->m_deleteBox); // with its reply
+    TapInPanel(&own->m_deleteBox);
+    const std::string ownSeq = ToUtf8(own->GetReplyId());
     const std::string replySeq =
         ToUtf8(RowShowing<CReplyRow>("생각보다 훨씬 좋았어. 꼭 가봐!")->GetReplyId());
-    const std::string commentSeq = ToUtf8(comment->GetEntryId());
-    const std::string replies = "&path=" + EntryPath() + "/reply/";
-    AddFault("kind=refuse&status=500&description=지울 수 없습니다&count=1" + replies);
-    std::size_t before = ServiceCalls().size();
+    AddFault(std::string(test.fault) + "&skip=1&count=1&path=" + EntryPath() + "/reply/");
+    const std::size_t before = ServiceCalls().size();
     Tap(&TitleBar()->m_rightButton);
     Tap(FindByText(u"예"));
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), u"지울 수 없습니다");
-    Tap(FindByText(u"확인"));
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr && BoxText() == u"삭제 되었습니다."; }));
-    // The failed reply is not sent again; the comment follows (and takes its reply along).
-    const std::string path = "DELETE /" + EntryPath() + "/reply/";
-    EXPECT_EQ(CallsSince(before), (Lines{path + replySeq, path + commentSeq}));
-    Tap(FindByText(u"확인"));
-    ASSERT_NE(Settled(), nullptr);
-    EXPECT_EQ(RowShowing<CGuestbookEntryRow>("나도 그 전시 보고 싶었어! 어땠어?"), nullptr);
-
-    EnterDeleteMode();
-    CReplyRow* own = RowShowing<CReplyRow>("그럼 넷이 가는 거다!");
-    ASSERT_NE(own, nullptr);
-    TapInPanel(&own->m_deleteBox);
-    AddFault("kind=bare&status=500&count=1" + replies);
-    before = ServiceCalls().size();
-    Tap(&TitleBar()->m_rightButton);
-    Tap(FindByText(u"예"));
-    ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-    EXPECT_EQ(BoxText(), kServiceUnavailableText);
-    Tap(FindByText(u"확인"));
     ASSERT_TRUE(WaitForRequests());
-    Pump();
-    EXPECT_EQ(CallsSince(before).size(), 1U);
-    ASSERT_NE(Item(), nullptr);
-    EXPECT_EQ(Item()->GetMode(), EDiaryItemMode::Delete);
-    EXPECT_TRUE(Manager().IsIdle());
+    if (test.text != nullptr) {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), test.text);
+        Tap(FindByText(u"확인"));
+    }
+    CDiaryItemScreen* item = Settled();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(Box(), nullptr);
+    EXPECT_EQ(item->GetMode(), EDiaryItemMode::Delete);
+    EXPECT_EQ(Manager().GetHistoryCount(), history);
+    const std::string path = "DELETE /" + EntryPath() + "/reply/";
+    const Lines calls = CallsSince(before);
+    ASSERT_EQ(calls.size(), 3U) << testing::PrintToString(calls);
+    EXPECT_EQ(calls[0], path + ownSeq);
+    EXPECT_EQ(calls[1], path + replySeq);
+    EXPECT_EQ(calls[2].rfind("GET /" + EntryPath() + "/reply?page=1", 0), 0U) << calls[2];
+    EXPECT_EQ(RowShowing<CReplyRow>("그럼 넷이 가는 거다!"), nullptr);
+    comment = RowShowing<CGuestbookEntryRow>("나도 그 전시 보고 싶었어! 어땠어?");
+    CReplyRow* refused = RowShowing<CReplyRow>("생각보다 훨씬 좋았어. 꼭 가봐!");
+    ASSERT_TRUE(comment != nullptr && refused != nullptr);
+    EXPECT_FALSE(comment->IsChecked());
+    EXPECT_FALSE(refused->IsChecked());
+    Shoot(std::string("diary-item-stopped-run-") + test.name);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, DiaryItemStoppedRun,
+    testing::Values(SStoppedRun{"DescribedRefusal", "kind=refuse&status=500&description=지울 수 없습니다",
+                                u"지울 수 없습니다"},
+                    SStoppedRun{"BareRefusal", "kind=bare&status=500", kServiceUnavailableText},
+                    SStoppedRun{"NotThere", "kind=bare&status=404", kServiceDelayedText},
+                    SStoppedRun{"Malformed", "kind=malformed", kServiceDelayedText},
+                    SStoppedRun{"NothingAnswered", "kind=nocontent", nullptr}),
+    [](const testing::TestParamInfo<SStoppedRun>& info) { return std::string(info.param.name); });
 
 // Each call of the comment page refused by a busy request manager: the generic notice, nothing
 // pending, nothing sent, the screen it started from usable; the same step goes through once the

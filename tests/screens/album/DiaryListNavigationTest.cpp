@@ -307,6 +307,9 @@ TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenK
         EXPECT_NE(FindByText(u"다이어리 쓰기"), nullptr);
         EXPECT_NE(FindByText(u"일반 다이어리"), nullptr);
         EXPECT_NE(FindByText(u"터치 다이어리"), nullptr);
+        // Under the items the list's own "취소" alone.
+        EXPECT_NE(FindByText(u"취소"), nullptr);
+        EXPECT_EQ(FindByText(u"확인"), nullptr);
         TapBoxItem(item.item);
         ASSERT_TRUE(WaitForRequests());
         ASSERT_TRUE(WaitForScreen(u"CDiaryWriteScreen"));
@@ -315,6 +318,14 @@ TEST_F(DiaryListNavigation, TheOwnEmptyDiarysButtonOpensTheWriteFormOfTheChosenK
         ASSERT_NE(form, nullptr);
         EXPECT_EQ(form->GetMode(), item.mode);
     }
+    // "취소" writes nothing: the list again.
+    CDiaryListScreen* list = Open(kSora, u"sora", u"한소라");
+    ASSERT_NE(list, nullptr);
+    Tap(FindById(CDiaryListScreen::ID_WRITE_BUTTON));
+    ASSERT_NE(dynamic_cast<CMessageBox*>(TopPage()), nullptr);
+    Shoot("diary-list-write-menu");
+    Tap(FindByText(u"취소"));
+    ASSERT_TRUE(WaitFor([&] { return Manager().IsIdle() && TopPage() == list; }));
     // A friend's empty diary: no button.
     ASSERT_NE(Open(kMinji, u"sora", u"한소라"), nullptr);
     EXPECT_EQ(FindById(CDiaryListScreen::ID_WRITE_BUTTON), nullptr);

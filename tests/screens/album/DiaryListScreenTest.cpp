@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 namespace {
 
@@ -139,26 +140,63 @@ TEST_F(DiaryListScreen, AnEntryOpensItsCommentsOrTheCommentInput)
     EXPECT_TRUE(Manager().IsIdle());
 }
 
-// A comment the service took nothing of (204): the list is fetched and shown again, nothing pending.
-TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsTheListAgain)
+// A comment the service took nothing of (204), on the list and on a single entry: the input goes
+// and the page shows again as it was, built from the entries at hand (nothing fetched again; the
+// single entry not taken for content the program cannot show), nothing pending.
+TEST_F(DiaryListScreen, ACommentAnsweredWithNothingShowsThePageAgainAsItWas)
 {
     CDiaryListScreen* list = Open(kMinji, u"jiwoo", u"정지우");
     ASSERT_NE(list, nullptr);
-    const Lines shown = GroupLines();
     int without = -1;
     for (int i = 0; RowOf(i) != nullptr; ++i) {
         without = RowOf(i)->m_commentCount == 0 ? i : without;
     }
     ASSERT_GE(without, 0);
-    TapInPanel(RowOf(without)->m_created.FindById(CDiaryTextRow::kCountId));
-    ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
-    Type(u"빈 대답");
-    AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/1/item/");
-    TapAt(kDoneX, kDoneY);
-    ASSERT_EQ(Settled(), list);
-    EXPECT_EQ(Box(), nullptr);
-    EXPECT_EQ(GroupLines(), shown);
-    EXPECT_TRUE(Manager().IsIdle());
+    const CString folder = [&] {
+        CString number;
+        number.Format(u"%d", RowOf(without)->m_folderNumber);
+        return number;
+    }();
+    const CString item = RowOf(without)->m_entryNumber;
+    const SDiaryListOpening openings[] = {
+        m_opening,
+        {.kind = EDiaryListKind::Launched,
+         .ownerId = u"jiwoo",
+         .ownerName = u"정지우",
+         .folderNo = folder,
+         .itemNo = item},
+    };
+    for (const SDiaryListOpening& opening : openings) {
+        SCOPED_TRACE(opening.kind == EDiaryListKind::Launched ? "single entry" : "list");
+        ASSERT_TRUE(OpenAndSettle(new CDiaryListScreen(opening), nullptr));
+        ASSERT_TRUE(WaitForPictures());
+        list = List();
+        ASSERT_NE(list, nullptr);
+        const Lines shown = GroupLines();
+        CDiaryTextRow* row = nullptr;
+        for (int i = 0; RowOf(i) != nullptr; ++i) {
+            row = RowOf(i)->m_entryNumber == item ? RowOf(i) : row;
+        }
+        ASSERT_NE(row, nullptr);
+        TapInPanel(row->m_created.FindById(CDiaryTextRow::kCountId));
+        ASSERT_TRUE(WaitForScreen(u"CTextInputScreen"));
+        Type(u"빈 대답");
+        AddFault("kind=nocontent&count=1&path=hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(folder) + "/item/");
+        const std::size_t before = Calls().size();
+        TapAt(kDoneX, kDoneY);
+        ASSERT_EQ(Settled(), list);
+        EXPECT_EQ(Box(), nullptr);
+        EXPECT_EQ(GroupLines(), shown);
+        EXPECT_EQ(FindById(CDiaryListScreen::ID_EMPTY_TEXT), nullptr);
+        EXPECT_TRUE(Manager().IsIdle());
+        Lines calls = Calls();
+        calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+        std::erase_if(calls,
+                      [](const std::string& call) { return call.find("/hmyd.svc/") == std::string::npos; });
+        EXPECT_EQ(calls, (Lines{"POST /hmyd.svc/jiwoo/mydiary/folder/" + ToUtf8(folder) + "/item/" +
+                                ToUtf8(item) + "/reply"}));
+    }
+    Shoot("diary-list-single-entry-comment-nothing");
 }
 
 // The comment form of an entry without comments refused, sent again: the comment is written and
@@ -569,6 +607,86 @@ TEST_F(DiaryListScreen, ADeletionAnsweredWithNothingShowsThePageAgain)
     EXPECT_FALSE(groups[0]->IsChecked());
     EXPECT_EQ(GroupLines(), before);
 }
+
+// A delete run the service stops part way: the first checked entry deleted, the second refused
+// (or answered with nothing). Nothing more is sent, nothing is told as deleted, and once the notice
+// (if any) is closed the delete list shows again as the service holds it: the deleted entry gone,
+// the refused one still there, nothing checked.
+struct SStoppedDiaryRun
+{
+    const char* name;
+    const char* fault;
+    const char16_t* text; // the notice, or null for none
+};
+
+class DiaryListStoppedRun : public DiaryListScreen, public testing::WithParamInterface<SStoppedDiaryRun>
+{};
+
+TEST_P(DiaryListStoppedRun, ShowsWhatTheServiceHolds)
+{
+    const SStoppedDiaryRun& test = GetParam();
+    CDiaryListScreen* list =
+        Open(kMinji, u"minji", u"김민지", EDiaryListKind::DeleteList, EDiaryListMode::Delete);
+    ASSERT_NE(list, nullptr);
+    std::vector<CDiaryListPanel*> groups = Groups();
+    ASSERT_GE(groups.size(), 2U);
+    const std::string deleted = ToUtf8(RowOf(0)->m_entryNumber);
+    const std::string refused = ToUtf8(RowOf(1)->m_entryNumber);
+    TapInPanel(groups[0]->m_selectBox);
+    TapInPanel(groups[1]->m_selectBox);
+    AddFault(std::string(test.fault) + "&method=DELETE&path=hmyd.svc/minji/mydiary&skip=1&count=1");
+    const std::size_t before = Calls().size();
+    Tap(&TitleBar()->m_rightButton);
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    if (test.text != nullptr) {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), test.text);
+        Tap(FindByText(u"확인"));
+    }
+    ASSERT_EQ(Settled(), list);
+    EXPECT_EQ(Box(), nullptr);
+    // The diary's calls (the pictures left out): the two deletions, then the list again.
+    Lines calls = Calls();
+    calls.erase(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(before));
+    std::erase_if(calls,
+                  [](const std::string& call) { return call.find("/hmyd.svc/") == std::string::npos; });
+    ASSERT_EQ(calls.size(), 4U) << testing::PrintToString(calls);
+    EXPECT_TRUE(calls[0].starts_with("DELETE ") && calls[0].ends_with("/item/" + deleted));
+    EXPECT_TRUE(calls[1].starts_with("DELETE ") && calls[1].ends_with("/item/" + refused));
+    EXPECT_EQ(calls[2], "GET /hmyd.svc/minji/mydiary/folder/list");
+    EXPECT_EQ(calls[3], "GET /hmyd.svc/minji/mydiary?page=1");
+    // The service's page, each entry under a header of its own as the delete list shows it.
+    Lines expected;
+    for (const std::string& line : ServiceLines(kMinji, u"minji", 1)) {
+        std::istringstream words(line);
+        std::string date;
+        std::string entry;
+        words >> date;
+        while (words >> entry) {
+            expected.push_back(date + " " + (entry.ends_with("|") ? entry : entry + "|"));
+        }
+    }
+    EXPECT_EQ(GroupLines(), expected);
+    EXPECT_EQ(ToUtf8(RowOf(0)->m_entryNumber), refused);
+    for (CDiaryListPanel* group : Groups()) {
+        EXPECT_FALSE(group->IsChecked());
+    }
+    Shoot(std::string("diary-list-stopped-run-") + test.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, DiaryListStoppedRun,
+    testing::Values(
+        SStoppedDiaryRun{"Described503", "kind=refuse&status=503&description=지울 수 없습니다",
+                         u"지울 수 없습니다"},
+        SStoppedDiaryRun{"Refused500", "kind=refuse&status=500&description=점검 중", kServiceUnavailableText},
+        SStoppedDiaryRun{"Forbidden", "kind=refuse&status=403&description=안 돼요",
+                         u"해당 메뉴를 사용하지 않고 계십니다. 메뉴 사용설정은 유선 블로그를 통해 하실 수 "
+                         u"있습니다."},
+        SStoppedDiaryRun{"NotThere", "kind=bare&status=404", kServiceUnavailableText},
+        SStoppedDiaryRun{"NothingAnswered", "kind=nocontent", nullptr}),
+    [](const testing::TestParamInfo<SStoppedDiaryRun>& info) { return std::string(info.param.name); });
 
 // Nothing written: the empty diary, with the write button only on the member's own.
 TEST_F(DiaryListScreen, AnEmptyDiarySaysSo)

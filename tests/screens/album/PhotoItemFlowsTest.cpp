@@ -13,6 +13,8 @@
 #include "screens/common/KitOpenings.h"
 #include "screens/writing/forms/InputFormScreen.h"
 
+#include "service/api/RequestManager.h"
+
 #include "support/Printers.h"
 
 #include "platform/DisplaySettings.h"
@@ -63,12 +65,16 @@ protected:
     }
 
     // The slideshow tab tapped: the show once its first picture is in; null when it did not come.
+    // The clock moves on between its calls (its steps run on timers), never while one is under
+    // way, whose time-out it would otherwise run out on a slow machine.
     CSlideshowScreen* OpenSlideshow()
     {
         Tap(Tabs()->GetTab(CPhotoItemScreen::TAB_SLIDESHOW));
         CSlideshowScreen* slideshow = nullptr;
         const bool shown = WaitFor([this, &slideshow] {
-            m_driver.AdvanceClock(100);
+            if (!CRequestManager::GetInstance()->IsBusy()) {
+                m_driver.AdvanceClock(100);
+            }
             slideshow = dynamic_cast<CSlideshowScreen*>(TopPage());
             return Manager().IsIdle() && slideshow != nullptr && slideshow->GetPicture() != nullptr;
         });

@@ -309,12 +309,13 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
 {
     const std::vector<std::u16string> album = AlbumOf(kMinji, u"minji");
     ASSERT_TRUE(OpenShow(kMinji, u"minji", album[0]));
-    // The next picture's download hangs; select withdraws it and leaves at once.
+    // The next picture's download hangs; select withdraws it and leaves at once, with the photo
+    // shown meanwhile (the next one is the show's only once its picture has come).
     AddFault("kind=late&path=photo/minji/" + platform::utf8::FromWideLossy(album[1]) + "_&delay=60000");
-    const CString hanging(album[1].c_str());
+    const CString shown(album[0].c_str());
     ASSERT_TRUE(WaitFor([&] {
         const bool busy = CRequestManager::GetInstance()->IsBusy();
-        if (busy && Show()->GetPhotoNo() == hanging && Show()->GetPendingStep() == 0) {
+        if (busy && m_server->GetHeldAnswerCount() > 0 && Show()->GetPendingStep() == 0) {
             return true; // the picture's download is under way
         }
         if (!busy) {
@@ -322,6 +323,7 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
         }
         return false;
     }));
+    EXPECT_EQ(Show()->GetPhotoNo(), shown);
     TapBottomButton(CSlideshowBottomBar::kSelectId);
     ASSERT_TRUE(WaitFor([this] { return Manager().IsIdle() && TopPage() == m_opener; }));
     // The download was withdrawn, not waited for: the service has not answered it yet.
@@ -332,7 +334,7 @@ TEST_F(Slideshow, LeavingWhileAPictureDownloadsWaitsForNothing)
     }
     const SSlideshowResult* result = m_opener->GetKept<SSlideshowResult>();
     ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->key.itemNo, hanging);
+    EXPECT_EQ(result->key.itemNo, shown);
     AdvanceClock(5000);
     Pump();
     EXPECT_EQ(TopPage(), m_opener);

@@ -185,7 +185,10 @@ TEST_F(BlogProfileScreen, TheRowsOpenTheGuestbookAndTheContactFormForTheBlog)
     ASSERT_TRUE(IsScreenOfClass(TopPage(), u"CBlogGuestbookScreen")) << TopPageName();
     const auto* opened = dynamic_cast<CBlogGuestbookScreen*>(TopPage());
     ASSERT_NE(opened, nullptr);
-    const SBlogGuestbookOpening& guestbook = opened->GetOpening();
+    // Opened for the blog home's opening, which the profile takes back.
+    const auto* fromBlog = std::get_if<SBlogGuestbookFromBlogOpening>(&opened->GetOpening());
+    ASSERT_NE(fromBlog, nullptr);
+    const SBlogGuestbookOpening& guestbook = fromBlog->guestbook;
     EXPECT_EQ(guestbook.kind, EBlogGuestbookKind::FromProfile);
     EXPECT_EQ(guestbook.ownerId, CString(u"ajunho"));
     EXPECT_EQ(guestbook.ownerName, CString(u"이준호"));
