@@ -100,6 +100,7 @@ void CThumbnailDecoder::Withdraw(const JobPtr& job)
             return;
         }
     }
+    job->m_withdrawal.Withdraw();
     if (CThumbnailDecoder* decoder = FindInstance()) {
         decoder->Forget(job);
     }
@@ -170,7 +171,10 @@ void CThumbnailDecoder::RunWorker()
         ++m_decoding;
         const DecodeFunction decode = m_decode;
         guard.unlock();
-        HandOver(*job, decode(job->m_path));
+        {
+            const platform::CImageDecodeScope scope(platform::EDecodeUrgency::Ahead, &job->m_withdrawal);
+            HandOver(*job, decode(job->m_path));
+        }
         guard.lock();
         --m_decoding;
     }
