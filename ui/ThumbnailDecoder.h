@@ -7,10 +7,12 @@
 //  1. [UI] Enqueue puts a job at the end of the waiting list; a worker is started when there are
 //     fewer than kWorkerCount.
 //  2. [worker] The first waiting job is taken, its file decoded and scaled to fit 138 x 103
-//     keeping its shape (DecodeThumbnail); a file that holds no picture gives none. The decoding
-//     is one made ahead (platform/ImageDecodeScope.h): a progressive photo waits for the turn of
-//     the decodings that hold a whole picture's coefficients, and gives it up to the decoding of a
-//     picture the member is shown (the photo tapped), starting again after it.
+//     keeping its shape (DecodeThumbnail): from the small picture a camera's photo carries of
+//     itself (its EXIF thumbnail) when that has the photo's shape and covers the cell, else from
+//     the photo; a file that holds no picture gives none. The decoding is one made ahead
+//     (platform/ImageDecodeScope.h): a progressive photo waits for the turn of the decodings that
+//     hold a whole picture's coefficients, and gives it up to the decoding of a picture the member
+//     is shown (the photo tapped), starting again after it.
 //     Under the job's lock, when the job still has its control, the thumbnail is left in the job
 //     and a one-shot timer of the control is started.
 //  3. [UI] The control's OnTimer hands the id to TakeResult, which stops the timer and gives the
@@ -99,7 +101,8 @@ public:
     // The decoding the workers run: DecodeThumbnail unless replaced (tests hold decodings with
     // it; null gives DecodeThumbnail back); jobs taken afterwards use the new one.
     void SetDecodeFunction(DecodeFunction decode);
-    // The file decoded and scaled to fit 138 x 103 keeping its shape; null when it holds no picture.
+    // The file's picture (or the small one a camera's photo carries, when it serves) scaled to fit
+    // 138 x 103 keeping its shape; null when it holds no picture.
     static std::unique_ptr<CImage> DecodeThumbnail(const CString& path);
 
 private:
