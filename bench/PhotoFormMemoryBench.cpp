@@ -1,20 +1,23 @@
 // The memory a photo of the size a camera of many megapixels writes (3800 x 2800) costs each of the
 // three write forms it is attached to, on the member's route, and the time, against the same route
-// without it and against the photo's decoding alone at its best. Two photos: one stored baseline
+// without it and against the photo's decoding alone at its best. Three photos: one stored baseline
 // (a 30 MB JPEG) and one stored progressive (4:2:0), whose decoding must hold every coefficient of
-// the picture until the last scan is in.
+// the picture until the last scan is in, both carrying the small picture a camera writes into its
+// photos (an EXIF thumbnail of 160 x 117), and the same progressive photo without it, as a program
+// that writes none saves it.
 //
-// Ours, for each form (the sample service a process of its own, minji logged in, the photo the
-// only one in the phone's camera folder): the form opened over a page and built from its calls,
-// then the photo attached as the member attaches it: the photo row (or the blog form's photo
-// button) touched, "폰앨범" chosen in the photo popup, the picker shown with the photo's thumbnail,
-// the photo's cell touched, the preview shown, its done button touched, and the form back with
-// the photo shown. Each form is measured again on the same route with the camera folder empty (the
-// picker left by its back button), the peer that shows what the photo alone costs. The memory read
-// is the process's peak resident set over the route (VmHWM, set back to the resident set before
-// each), with the C library's allocator as the program ships it, twice: above the resident set at
-// the start and above the live memory at the start (SPeak): the allocator keeps what earlier
-// routes freed, which a route takes again without its resident set rising.
+// Ours, for each form (the sample service a process of its own, minji logged in, three copies of
+// the photo in the phone's camera folder): the form opened over a page and built from its calls,
+// then the photo attached as the member attaches it at once: the photo row (or the blog form's
+// photo button) touched, "폰앨범" chosen in the photo popup, the first photo's cell touched as soon
+// as the picker shows, while its thumbnails are still being made, the preview shown, its done
+// button touched, and the form back with the photo shown. Each form is measured again on the same
+// route with the camera folder empty (the picker left by its back button), the peer that shows
+// what the photo alone costs. The memory read is the process's peak resident set over the route
+// (VmHWM, set back to the resident set before each), with the C library's allocator as the
+// program ships it, twice: above the resident set at the start and above the live memory at the
+// start (SPeak): the allocator keeps what earlier routes freed, which a route takes again without
+// its resident set rising.
 //
 // The decoding alone: the same photo decoded by libjpeg-turbo from its file (read by the C
 // library's stdio, a buffer at a time) at the quick DCT scale that covers the largest size the
@@ -23,8 +26,9 @@
 // decoding read the same way: the least any form must do to show the photo.
 //
 // After the run it prints, per form and photo, the median peaks with and without the photo, the
-// photo's cost (the difference) and its ratio to the decoding alone's peak, then the time of the
-// route with the photo against the decoding alone's.
+// photo's cost (the difference) and its ratio to the decoding alone's peak, and how many of the
+// three thumbnails were still being made at the touch, then the time of the route with the photo
+// against the decoding alone's.
 #include "ui/harness/ScrollPage.h"
 #include "ui/harness/UiTestWindow.h"
 
@@ -48,6 +52,7 @@
 #include "platform/DeviceRoot.h"
 #include "platform/File.h"
 
+#include "ExifBlock.h"
 #include "MemoryReadings.h"
 #include "RatioReporter.h"
 #include "ServiceDevice.h"
@@ -58,6 +63,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -71,8 +77,11 @@ namespace {
 constexpr int kPhotoWidth = 3800;
 constexpr int kPhotoHeight = 2800;
 // Where the photos are written, outside the camera folder; the one a route attaches is linked into
-// the camera folder before it runs.
+// the camera folder, kCopies times, before it runs.
 constexpr char16_t kPhotoFolder[] = u"\\My Storage\\Photos";
+constexpr int kCopies = 3;
+// The longer side of the thumbnail a camera writes into its photos.
+constexpr int kThumbnailSide = 160;
 // The photo popup's first row, "폰앨범".
 constexpr int kPhoneAlbumRowId = 100;
 // The largest size the route shows the photo at is the preview's, 400 pixels wide: 1/8 of the
@@ -82,9 +91,12 @@ constexpr int kShownScale = 1;
 enum class EPhoto
 {
     None,
-    Baseline,
-    Progressive,
+    Baseline,                    // with the camera's thumbnail
+    Progressive,                 // with the camera's thumbnail
+    ProgressiveWithoutThumbnail, // the same photo saved without one
 };
+
+constexpr EPhoto kPhotos[] = {EPhoto::Baseline, EPhoto::Progressive, EPhoto::ProgressiveWithoutThumbnail};
 
 const char* NameOf(EPhoto photo)
 {
@@ -95,14 +107,24 @@ const char* NameOf(EPhoto photo)
         return "baseline";
     case EPhoto::Progressive:
         return "progressive";
+    case EPhoto::ProgressiveWithoutThumbnail:
+        return "progressive without thumbnail";
     }
     return "";
 }
 
 std::u16string GetPhotoPath(EPhoto photo)
 {
-    return photo == EPhoto::Progressive ? u"\\My Storage\\Photos\\progressive.jpg"
-                                        : u"\\My Storage\\Photos\\big.jpg";
+    switch (photo) {
+    case EPhoto::Progressive:
+        return u"\\My Storage\\Photos\\progressive.jpg";
+    case EPhoto::ProgressiveWithoutThumbnail:
+        return u"\\My Storage\\Photos\\progressive-bare.jpg";
+    case EPhoto::None:
+    case EPhoto::Baseline:
+        break;
+    }
+    return u"\\My Storage\\Photos\\big.jpg";
 }
 
 std::string GetHostPath(const std::u16string& phonePath)
@@ -114,6 +136,69 @@ CServiceDevice& GetDevice()
 {
     static CServiceDevice device(u"minji@orivo.test", u"minji1234", u"minji");
     return device;
+}
+
+// The photo's sample at (x, y) of a picture width wide, channel c: noise over a slope, so that the
+// picture is not all grey; the thumbnail takes the same slope at its own size.
+JSAMPLE SampleAt(std::size_t x, std::size_t y, int width, std::minstd_rand& random)
+{
+    const std::size_t photoX = x * kPhotoWidth / static_cast<std::size_t>(width);
+    const std::size_t photoY = y * kPhotoWidth / static_cast<std::size_t>(width);
+    return static_cast<JSAMPLE>((photoX / 30 + photoY / 22 + random() % 56) & 0xFF);
+}
+
+// Writes width x height of the picture through the compressor, whose destination is set.
+void CompressPicture(jpeg_compress_struct& info, int width, int height, bool progressive,
+                     const std::vector<BYTE>& exifBlock)
+{
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    if (progressive) {
+        jpeg_simple_progression(&info);
+    } else {
+        for (int i = 0; i < info.num_components; ++i) {
+            info.comp_info[i].h_samp_factor = 1;
+            info.comp_info[i].v_samp_factor = 1;
+        }
+    }
+    // As a camera writes it: the EXIF block first, no JFIF segment.
+    info.write_JFIF_header = exifBlock.empty() ? TRUE : FALSE;
+    jpeg_start_compress(&info, TRUE);
+    if (!exifBlock.empty()) {
+        jpeg_write_marker(&info, JPEG_APP0 + 1, exifBlock.data(), static_cast<unsigned>(exifBlock.size()));
+    }
+    std::minstd_rand random(2800);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    while (info.next_scanline < info.image_height) {
+        for (std::size_t x = 0; x < row.size(); ++x) {
+            row[x] = SampleAt(x, info.next_scanline, width, random);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+}
+
+// The EXIF block a camera writes into the photo, with its thumbnail of kThumbnailSide on the
+// longer side (baseline, as cameras write them).
+std::vector<BYTE> MakeCameraExifBlock()
+{
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &bytes, &size);
+    CompressPicture(info, kThumbnailSide, kThumbnailSide * kPhotoHeight / kPhotoWidth, false, {});
+    jpeg_destroy_compress(&info);
+    const std::vector<BYTE> thumbnail(bytes, bytes + size);
+    std::free(bytes);
+    return resgen::MakeExifBlock(thumbnail);
 }
 
 // Noise at the best quality, every sample of its own, under a slope so the picture is not all
@@ -131,9 +216,14 @@ long WritePhoto(EPhoto photo)
     }
     long& size = sizes[photo];
     CreateDirectoryW(kPhotoFolder, nullptr);
+    const std::vector<BYTE> exifBlock =
+        photo == EPhoto::ProgressiveWithoutThumbnail ? std::vector<BYTE>() : MakeCameraExifBlock();
     const std::string host = GetHostPath(GetPhotoPath(photo));
     FILE* file = host.empty() ? nullptr : std::fopen(host.c_str(), "wb");
-    if (file == nullptr) {
+    if (file == nullptr || (photo != EPhoto::ProgressiveWithoutThumbnail && exifBlock.empty())) {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
         return size;
     }
     jpeg_compress_struct info{};
@@ -141,39 +231,21 @@ long WritePhoto(EPhoto photo)
     info.err = jpeg_std_error(&errors);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = kPhotoWidth;
-    info.image_height = kPhotoHeight;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 100, TRUE);
-    if (photo == EPhoto::Progressive) {
-        jpeg_simple_progression(&info);
-    } else {
-        for (int i = 0; i < info.num_components; ++i) {
-            info.comp_info[i].h_samp_factor = 1;
-            info.comp_info[i].v_samp_factor = 1;
-        }
-    }
-    jpeg_start_compress(&info, TRUE);
-    std::minstd_rand random(2800);
-    std::vector<JSAMPLE> row(static_cast<std::size_t>(kPhotoWidth) * 3);
-    while (info.next_scanline < info.image_height) {
-        for (std::size_t x = 0; x < row.size(); ++x) {
-            row[x] = static_cast<JSAMPLE>((x / 30 + info.next_scanline / 22 + random() % 56) & 0xFF);
-        }
-        JSAMPROW rows[] = {row.data()};
-        jpeg_write_scanlines(&info, rows, 1);
-    }
-    jpeg_finish_compress(&info);
+    CompressPicture(info, kPhotoWidth, kPhotoHeight, photo != EPhoto::Baseline, exifBlock);
     jpeg_destroy_compress(&info);
     size = std::ftell(file);
     std::fclose(file);
     return size;
 }
 
-// The camera folder holding the photo alone (linked to its file), or nothing; false when it could
-// not be made so.
+// The camera's name of the copy (1 to kCopies) of a photo.
+std::string GetCopyName(int copy)
+{
+    return "SAM_000" + std::to_string(copy) + ".JPG";
+}
+
+// The camera folder holding kCopies of the photo (each linked to its file), or nothing; false when
+// it could not be made so.
 bool PlaceInCameraFolder(EPhoto photo)
 {
     CreateDirectoryW(u"\\My Storage\\DCIM", nullptr);
@@ -189,14 +261,10 @@ bool PlaceInCameraFolder(EPhoto photo)
         return !failure;
     }
     const std::filesystem::path source = GetHostPath(GetPhotoPath(photo));
-    std::filesystem::create_hard_link(source, std::filesystem::path(folder) / source.filename(), failure);
+    for (int copy = 1; copy <= kCopies && !failure; ++copy) {
+        std::filesystem::create_hard_link(source, std::filesystem::path(folder) / GetCopyName(copy), failure);
+    }
     return !failure;
-}
-
-std::u16string GetCameraPhotoPath(EPhoto photo)
-{
-    const std::u16string path = GetPhotoPath(photo);
-    return std::u16string(kCameraPictureFolder) + path.substr(path.rfind(u'\\'));
 }
 
 // A peak over a route, read twice. Above the resident set at the start: what the route made
@@ -343,42 +411,41 @@ bool HasPicture(CImage* picture)
     return size.cx > 0 && size.cy > 0;
 }
 
-// The picker on top, at rest, with every shown cell's thumbnail handed over; null before.
+// The picker on top, at rest, with its cells; null before. Their thumbnails may still be being made.
 CPhotoPickerScreen* FindShownPicker(CScreenManager& manager)
 {
     auto* picker = dynamic_cast<CPhotoPickerScreen*>(manager.GetTopScreen());
-    if (picker == nullptr || !manager.IsAtRest()) {
-        return nullptr;
-    }
-    CPhotoGrid& grid = picker->GetGrid();
-    for (int i = 0; i < grid.GetCellCount(); ++i) {
-        if (grid.GetCell(i)->m_visible != 0 && grid.GetCell(i)->IsLoading()) {
-            return nullptr;
-        }
-    }
-    return picker;
+    return picker != nullptr && manager.IsAtRest() ? picker : nullptr;
 }
 
-// The picker's cell of the photo (its file's name) when it shows the photo's thumbnail; null
-// otherwise.
-CThumbnailCell* FindPhotoCell(CPhotoPickerScreen& picker, EPhoto photo)
+// The picker's first picture cell (the photo copies are its only pictures), null when it has none.
+CThumbnailCell* FindFirstPhotoCell(CPhotoPickerScreen& picker)
 {
     CPhotoGrid& grid = picker.GetGrid();
-    const std::u16string path = GetCameraPhotoPath(photo);
-    const CString name(path.substr(path.rfind(u'\\')).c_str());
     for (int i = 0; i < grid.GetCellCount(); ++i) {
         CThumbnailCell* cell = grid.GetCell(i);
-        const CString& shown = cell->GetPath();
-        if (cell->m_visible != 0 && shown.GetLength() >= name.GetLength() &&
-            shown.Right(name.GetLength()).CompareNoCase(name) == 0 && HasPicture(cell->GetPicture())) {
+        if (cell->m_visible != 0 && !CThumbnailCell::IsFolder(cell->GetPath())) {
             return cell;
         }
     }
     return nullptr;
 }
 
+// The thumbnails still being made when the member touched a photo, by benchmark.
+std::map<std::string, std::vector<int>> g_loadingAtTap;
+
+int CountLoading(CPhotoPickerScreen& picker)
+{
+    int loading = 0;
+    CPhotoGrid& grid = picker.GetGrid();
+    for (int i = 0; i < grid.GetCellCount(); ++i) {
+        loading += grid.GetCell(i)->IsLoading() ? 1 : 0;
+    }
+    return loading;
+}
+
 // The route from the form to the picker: the photo row touched and "폰앨범" chosen; the picker once
-// it shows its thumbnails, null when it did not come.
+// it shows, null when it did not come.
 CPhotoPickerScreen* OpenPicker(platform::CTestDriver& driver, CScreenManager& manager, CScreen& form,
                                EForm kind)
 {
@@ -403,11 +470,12 @@ CPhotoPickerScreen* OpenPicker(platform::CTestDriver& driver, CScreenManager& ma
     return picker;
 }
 
-// In the picker, the photo's cell touched, the preview shown with the photo and its done button
-// touched; or, with no photo, the picker shown empty and left by its back button. False when a step
-// did not come as the member sees it.
+// In the picker, the first photo's cell touched at once, among kCopies, the preview shown with the
+// photo and its done button touched; or, with no photo, the picker shown empty and left by its back
+// button. False when a step did not come as the member sees it. The thumbnails still being made at
+// the touch are counted into loadingAtTap.
 bool ChooseInPicker(platform::CTestDriver& driver, CScreenManager& manager, CPhotoPickerScreen& picker,
-                    EPhoto photo)
+                    EPhoto photo, std::vector<int>& loadingAtTap)
 {
     if (photo == EPhoto::None) {
         if (picker.GetGrid().GetPictureCount() != 0) {
@@ -416,10 +484,11 @@ bool ChooseInPicker(platform::CTestDriver& driver, CScreenManager& manager, CPho
         TapControl(driver, &picker.GetTitleBar().m_leftButton);
         return true;
     }
-    CThumbnailCell* cell = FindPhotoCell(picker, photo);
-    if (cell == nullptr) {
+    CThumbnailCell* cell = FindFirstPhotoCell(picker);
+    if (cell == nullptr || picker.GetGrid().GetPictureCount() != kCopies) {
         return false;
     }
+    loadingAtTap.push_back(CountLoading(picker));
     TapControl(driver, cell);
     CPhotoPreviewScreen* preview = nullptr;
     if (!RunProgramUntil(driver,
@@ -437,7 +506,8 @@ bool ChooseInPicker(platform::CTestDriver& driver, CScreenManager& manager, CPho
 // One route over the opener: the form opened, the photo chosen through the picker and its preview
 // (or the picker left without one), until the form shows what it holds; the reason when a step
 // did not come, empty when the route was run whole.
-std::string RunRoute(platform::CTestDriver& driver, CScreenManager& manager, EForm form, EPhoto photo)
+std::string RunRoute(platform::CTestDriver& driver, CScreenManager& manager, EForm form, EPhoto photo,
+                     std::vector<int>& loadingAtTap)
 {
     manager.OpenScreen(NewForm(form), nullptr);
     CScreen* screen = nullptr;
@@ -446,11 +516,11 @@ std::string RunRoute(platform::CTestDriver& driver, CScreenManager& manager, EFo
     }
     CPhotoPickerScreen* picker = OpenPicker(driver, manager, *screen, form);
     if (picker == nullptr) {
-        return "the picker did not show its thumbnails";
+        return "the picker did not show";
     }
-    if (!ChooseInPicker(driver, manager, *picker, photo)) {
+    if (!ChooseInPicker(driver, manager, *picker, photo, loadingAtTap)) {
         return photo == EPhoto::None ? "the picker showed a photo in the empty camera folder"
-                                     : "the picker or the preview did not show the photo";
+                                     : "the picker did not show the three photos or the preview the first";
     }
     // Back from the picker without a photo the forms ask for the popup again.
     const bool back = RunProgramUntil(driver, [&] {
@@ -477,7 +547,7 @@ void AttachPhoto(benchmark::State& state)
     }
     InstallScreenFactories();
     if (WritePhoto(EPhoto::Baseline) == 0 || WritePhoto(EPhoto::Progressive) == 0 ||
-        !PlaceInCameraFolder(photo)) {
+        WritePhoto(EPhoto::ProgressiveWithoutThumbnail) == 0 || !PlaceInCameraFolder(photo)) {
         state.SkipWithError("the photo could not be written");
         return;
     }
@@ -494,7 +564,8 @@ void AttachPhoto(benchmark::State& state)
         });
     };
     // Once before measuring: the route must run whole.
-    if (const std::string failure = RunRoute(driver, manager, form, photo); !failure.empty()) {
+    std::vector<int> warmUpLoading;
+    if (const std::string failure = RunRoute(driver, manager, form, photo, warmUpLoading); !failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;
     }
@@ -503,9 +574,11 @@ void AttachPhoto(benchmark::State& state)
         return;
     }
     std::vector<SPeak>& peaks = g_peaks[BenchName(form, photo)];
+    std::vector<int>& loadingAtTap = g_loadingAtTap[BenchName(form, photo)];
     for (auto _ : state) {
         const SPeakStart start = StartPeak();
-        if (const std::string failure = RunRoute(driver, manager, form, photo); !failure.empty()) {
+        if (const std::string failure = RunRoute(driver, manager, form, photo, loadingAtTap);
+            !failure.empty()) {
             state.SkipWithError(failure.c_str());
             break;
         }
@@ -524,7 +597,8 @@ BENCHMARK(AttachPhoto)
     ->ArgsProduct({{static_cast<int>(EForm::PhotoUpload), static_cast<int>(EForm::DiaryWrite),
                     static_cast<int>(EForm::BlogWrite)},
                    {static_cast<int>(EPhoto::None), static_cast<int>(EPhoto::Baseline),
-                    static_cast<int>(EPhoto::Progressive)}})
+                    static_cast<int>(EPhoto::Progressive),
+                    static_cast<int>(EPhoto::ProgressiveWithoutThumbnail)}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -586,14 +660,25 @@ void DecodePhotoAlone(benchmark::State& state)
 BENCHMARK(DecodePhotoAlone)
     ->Arg(static_cast<int>(EPhoto::Baseline))
     ->Arg(static_cast<int>(EPhoto::Progressive))
+    ->Arg(static_cast<int>(EPhoto::ProgressiveWithoutThumbnail))
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+
+// The fewest and the most of the thumbnails still being made at the touches, "-" when none was.
+std::string DescribeLoading(const std::vector<int>& loading)
+{
+    if (loading.empty()) {
+        return "-";
+    }
+    const auto [fewest, most] = std::minmax_element(loading.begin(), loading.end());
+    return std::to_string(*fewest) + " to " + std::to_string(*most) + " of " + std::to_string(kCopies);
+}
 
 // One reading of every route and of the decoding alone.
 void PrintPeaks(const char* title, double SPeak::*reading)
 {
     std::printf("%s\n", title);
-    for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
+    for (const EPhoto photo : kPhotos) {
         const double alone = Median(g_peaks[AloneName(photo)], reading);
         std::printf("  %s photo of %.1f MB; the decoding alone (libjpeg-turbo from the file at %d/8): %.2f\n",
                     NameOf(photo), static_cast<double>(WritePhoto(photo)) / (1024.0 * 1024.0), kShownScale,
@@ -606,7 +691,8 @@ void PrintPeaks(const char* title, double SPeak::*reading)
             if (alone > 0) {
                 std::printf(", %.2f x the decoding alone", (with - without) / alone);
             }
-            std::printf("\n");
+            std::printf("; thumbnails still being made at the touch: %s\n",
+                        DescribeLoading(g_loadingAtTap[BenchName(form, photo)]).c_str());
         }
     }
 }
@@ -622,7 +708,7 @@ int main(int argc, char** argv)
             &SPeak::aboveResident);
         PrintPeaks("above the live memory at the start (counts all the free memory kept, reused or not):",
                    &SPeak::aboveLive);
-        for (const EPhoto photo : {EPhoto::Baseline, EPhoto::Progressive}) {
+        for (const EPhoto photo : kPhotos) {
             for (const EForm form : {EForm::PhotoUpload, EForm::DiaryWrite, EForm::BlogWrite}) {
                 reporter.PrintRatio(std::string("  ") + NameOf(form) + ", " + NameOf(photo) +
                                         ", time of the route with the photo / the decoding alone",

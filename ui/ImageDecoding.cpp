@@ -6,6 +6,8 @@
 
 #include "platform/ComPtr.h"
 
+#include <cstdlib>
+
 #include "platform/Bitmap.h"
 #include "platform/Brush.h"
 #include "platform/Dc.h"
@@ -142,6 +144,28 @@ std::unique_ptr<CImage> DecodeWholeImageFileToSize(const CString& path, const Pi
     CImagingFactoryHolder holder;
     const CComPtr<IImage> encoded = OpenWholeImageFile(holder, path);
     return DecodeEncodedToSize(encoded, shownSize);
+}
+
+std::unique_ptr<CImage> DecodeCarriedThumbnailToSize(const CString& path, const PictureSizeRule& shownSize)
+{
+    const SIZE photo = ReadImageFileSize(path);
+    CComPtr<IImage> carried;
+    ImageInfo info{};
+    if (photo.cx < 1 || photo.cy < 1 || !shownSize || path.IsEmpty() ||
+        FAILED(platform::CreateExifThumbnailFromFile(path.GetString(), &carried)) ||
+        FAILED(carried->GetImageInfo(&info))) {
+        return nullptr;
+    }
+    const SIZE shown = shownSize(photo);
+    const SIZE own{static_cast<LONG>(info.Width), static_cast<LONG>(info.Height)};
+    const SIZE ownShown = shownSize(own);
+    // A camera may carry a picture of another shape (a wide photo's in a 4:3 frame with bars) or
+    // smaller than the cell: the photo itself is decoded then.
+    if (own.cx < shown.cx || own.cy < shown.cy || std::abs(ownShown.cx - shown.cx) > 1 ||
+        std::abs(ownShown.cy - shown.cy) > 1) {
+        return nullptr;
+    }
+    return DecodeEncodedToSize(carried, [shown](SIZE) { return shown; });
 }
 
 SIZE ReadImageFileSize(const CString& path)

@@ -42,5 +42,10 @@ std::unique_ptr<CImage> DecodeImageFileToSize(const CString& path, const Picture
 // The same, only when the file holds its picture whole: null as well where its data ends before
 // the picture's last row (a photo cut short), which the other decodes with the rest filled in.
 std::unique_ptr<CImage> DecodeWholeImageFileToSize(const CString& path, const PictureSizeRule& shownSize);
+// The small picture a camera's photo carries of itself (its EXIF thumbnail), at the size the rule
+// gives for the photo, without decoding the photo: only when it has the photo's shape (the rule
+// gives it the same size, give or take a pixel of rounding) and is at least that size, so that it
+// is only ever made smaller. Null when the file carries none, or none that serves, or a damaged one.
+std::unique_ptr<CImage> DecodeCarriedThumbnailToSize(const CString& path, const PictureSizeRule& shownSize);
 // The picture file's size from its header, 0 x 0 when it holds no picture (no pixel is decoded).
 SIZE ReadImageFileSize(const CString& path);

@@ -100,6 +100,7 @@ void CThumbnailDecoder::Withdraw(const JobPtr& job)
             return;
         }
     }
+    job->m_withdrawal.Withdraw();
     if (CThumbnailDecoder* decoder = FindInstance()) {
         decoder->Forget(job);
     }
@@ -170,7 +171,10 @@ void CThumbnailDecoder::RunWorker()
         ++m_decoding;
         const DecodeFunction decode = m_decode;
         guard.unlock();
-        HandOver(*job, decode(job->m_path));
+        {
+            const platform::CImageDecodeScope scope(platform::EDecodeUrgency::Ahead, &job->m_withdrawal);
+            HandOver(*job, decode(job->m_path));
+        }
         guard.lock();
         --m_decoding;
     }
@@ -180,6 +184,14 @@ std::unique_ptr<CImage> CThumbnailDecoder::DecodeThumbnail(const CString& path)
 {
     const CImageFileName file(path);
     const int kind = file.GetKind();
+    // A camera's photo carries a small picture of itself: when it serves the cell, the photo itself
+    // is not decoded at all.
+    if (kind == kJpegFile) {
+        if (std::unique_ptr<CImage> carried =
+                DecodeCarriedThumbnailToSize(path, &CWebImageCell::FitThumbnail)) {
+            return carried;
+        }
+    }
     if (kind == kJpegFile || kind == kGifFile || kind == kPngFile) {
         // Decoded straight to the thumbnail's size from the file, which a JPEG is read from a block
         // at a time: a photo is never held whole, neither its bytes nor its pixels.

@@ -7,15 +7,21 @@
 //  1. [UI] Enqueue puts a job at the end of the waiting list; a worker is started when there are
 //     fewer than kWorkerCount.
 //  2. [worker] The first waiting job is taken, its file decoded and scaled to fit 138 x 103
-//     keeping its shape (DecodeThumbnail); a file that holds no picture gives none.
+//     keeping its shape (DecodeThumbnail): from the small picture a camera's photo carries of
+//     itself (its EXIF thumbnail) when that has the photo's shape and covers the cell, else from
+//     the photo; a file that holds no picture gives none. The decoding is one made ahead
+//     (platform/ImageDecodeScope.h): a progressive photo waits for the turn of the decodings that
+//     hold a whole picture's coefficients, and gives it up to the decoding of a picture the member
+//     is shown (the photo tapped), starting again after it.
 //     Under the job's lock, when the job still has its control, the thumbnail is left in the job
 //     and a one-shot timer of the control is started.
 //  3. [UI] The control's OnTimer hands the id to TakeResult, which stops the timer and gives the
 //     thumbnail (or none).
 // Withdraw lets a job go without waiting for anything: a waiting job is dropped undecoded, a job
-// being decoded is decoded to the end on its worker and its thumbnail thrown away, and a timer
-// already started is stopped. Once Withdraw has returned, nothing reaches the control any more, so
-// a control may withdraw its job and be deleted at once.
+// being decoded stops at its next row or scan on its worker, giving its memory back at once (or
+// leaves the queue of its turn), and a timer already started is stopped. Once Withdraw has
+// returned, nothing reaches the control any more, so a control may withdraw its job and be deleted
+// at once.
 //
 // Locks: the decoder's lock guards the waiting list, the workers and the stop flag; a job's lock
 // guards its control, its thumbnail and its timer. A worker holds a job's lock only to hand its
@@ -25,6 +31,7 @@
 #include "ui/Image.h"
 
 #include "platform/CString.h"
+#include "platform/ImageDecodeScope.h"
 #include "platform/Types.h"
 
 #include <condition_variable>
@@ -51,7 +58,8 @@ public:
 
     private:
         friend class CThumbnailDecoder;
-        const CString m_path; // read by the worker
+        const CString m_path;                     // read by the worker
+        platform::CDecodeWithdrawal m_withdrawal; // stops the decoding once the job is withdrawn
         std::mutex m_lock;
         CControl* m_control; // not owned: told of the thumbnail; null once withdrawn
         const UINT m_timerBase;
@@ -93,7 +101,8 @@ public:
     // The decoding the workers run: DecodeThumbnail unless replaced (tests hold decodings with
     // it; null gives DecodeThumbnail back); jobs taken afterwards use the new one.
     void SetDecodeFunction(DecodeFunction decode);
-    // The file decoded and scaled to fit 138 x 103 keeping its shape; null when it holds no picture.
+    // The file's picture (or the small one a camera's photo carries, when it serves) scaled to fit
+    // 138 x 103 keeping its shape; null when it holds no picture.
     static std::unique_ptr<CImage> DecodeThumbnail(const CString& path);
 
 private:

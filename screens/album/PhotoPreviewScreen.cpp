@@ -7,10 +7,21 @@
 #include "shell/Application.h"
 #include "shell/ScreenManager.h"
 #include "ui/ButtonImages.h"
+#include "ui/FontTable.h"
 #include "ui/ImageDecoding.h"
 #include "ui/ImageFileName.h"
+#include "ui/Palette.h"
 #include "ui/PictureFit.h"
 #include "ui/ScreenDrawing.h"
+#include "ui/TextFormats.h"
+
+namespace {
+
+// The first line of the box that refuses such a photo (ChosenPhoto.h), so that the member reads
+// at once what the done button would tell.
+constexpr const char16_t* kUnreadableText = u"사진을 불러올 수 없습니다.";
+
+} // namespace
 
 CPhotoPreviewScreen::CPhotoPreviewScreen(SPhotoPreviewOpening opening)
     : CTypedScreen(std::move(opening)), m_depth(GetOpening().depth), m_origin(GetOpening().origin)
@@ -47,6 +58,9 @@ void CPhotoPreviewScreen::OnShownAgain()
     m_titleBar.Setup(kTitleBarId, file.GetBaseName().GetString(), &kBackButtonImages, &kDoneButtonImages);
     m_titleBar.SetButtonActions([this] { GoBackToPicker(); }, [this] { HandOnPicture(); });
     AddChild(&m_titleBar);
+    if (m_picture == nullptr) {
+        AddUnreadableLabel();
+    }
     GetScreenManager()->CompleteTransition();
     Invalidate();
 }
@@ -54,9 +68,20 @@ void CPhotoPreviewScreen::OnShownAgain()
 void CPhotoPreviewScreen::LoadPicture()
 {
     // Decoded at the size it is shown at: a large photo is never held whole. A file that holds
-    // no picture, or one cut short, leaves the screen grey.
+    // no picture, or one cut short, leaves none, and the screen says so.
     m_picture = DecodeWholeImageFileToSize(GetOpening().picturePath,
                                            [](SIZE size) { return FitSizeToWidth(size, kShownWidth); });
+}
+
+// Centred where the picture would be, on the whole screen.
+void CPhotoPreviewScreen::AddUnreadableLabel()
+{
+    m_unreadableLabel.m_text = kUnreadableText;
+    m_unreadableLabel.m_transparent = 1;
+    m_unreadableLabel.SetStyle(GetTableFont(&CFontTable::GetFont24), kMutedText, kCentredLine, 0, 0, 0, 0);
+    m_unreadableLabel.Create(kUnreadableLabelId, 0, (GetHeight() - kUnreadableLabelHeight) / 2, GetWidth(),
+                             kUnreadableLabelHeight);
+    AddChild(&m_unreadableLabel);
 }
 
 RECT CPhotoPreviewScreen::GetPictureRect()

@@ -4,7 +4,8 @@
 // (PhotoPickerResult.h): back past the pickers to the screen that opened the first one, or, when
 // the album list asked for it, to the photo upload screen, which takes the place of the pickers
 // and of the preview. Its back button returns to the picker (a new first picker in its place when
-// the album list asked).
+// the album list asked). A file that holds no whole picture the device decodes (none at all, or
+// one cut short) says so at once where the picture would be: "사진을 불러올 수 없습니다.".
 #pragma once
 
 #include "screens/album/AlbumOpenings.h"
@@ -12,6 +13,7 @@
 #include "screens/common/TypedScreen.h"
 #include "shell/NavKinds.h"
 #include "ui/Image.h"
+#include "ui/Label.h"
 #include "ui/Screen.h"
 #include "ui/TitleBar.h"
 
@@ -40,7 +42,9 @@ class CPhotoPreviewScreen : public CTypedScreen<CScreen, SPhotoPreviewOpening>
 {
 public:
     static constexpr int kTitleBarId = 1;
+    static constexpr int kUnreadableLabelId = 7; // past the title bar's own ids
     static constexpr int kShownWidth = 400;
+    static constexpr int kUnreadableLabelHeight = 60;
 
     explicit CPhotoPreviewScreen(SPhotoPreviewOpening opening);
     ~CPhotoPreviewScreen() override;
@@ -64,10 +68,12 @@ protected:
 
 private:
     void LoadPicture();
+    void AddUnreadableLabel();
     void GoBackToPicker();
     void HandOnPicture();
 
     CTitleBar m_titleBar;
+    CLabel m_unreadableLabel; // shown instead of a picture the file does not hold
     std::unique_ptr<CImage> m_picture;
     int m_depth = 0;
     EPhotoPickerKind m_origin{};

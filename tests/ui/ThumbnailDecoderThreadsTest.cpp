@@ -1,17 +1,25 @@
 // The program's thumbnail decoder: a thumbnail reaches its control through the hand-over timer,
-// once; a job withdrawn while it waits is never decoded, one withdrawn while it is decoded is
-// decoded to the end and thrown away, and neither tells its control anything afterwards; at most
-// kWorkerCount decodings run at once however many jobs wait.
+// once; a job withdrawn while it waits is never decoded, one withdrawn while it is decoded stops
+// its decoding, and neither tells its control anything afterwards; the workers decode ahead of the
+// member (their decodings give way to a picture shown); at most kWorkerCount decodings run at once
+// however many jobs wait.
 #include "PhotoGridFixture.h"
 
 #include "ui/ControlTimers.h"
 #include "ui/ThumbnailDecoder.h"
 #include "ui/harness/HeldDecodings.h"
 
+#include "platform/ImageDecodeScope.h"
+#include "platform/Utf8.h"
+
+#include "support/Patience.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -135,6 +143,68 @@ TEST_F(ThumbnailDecoderThreads, WithdrawnJobsAreNeverDecodedOrThrownAwayAndTellN
         EXPECT_EQ(takers[i].m_taken, taken[i]) << names[i];
     }
     EXPECT_EQ(GetControlTimerCount(), timersBefore);
+}
+
+// A withdrawal reaches the decoding under way on its worker: the photo withdrawn while its decoding
+// had begun gives no thumbnail (its decoding stopped), the other one its thumbnail; both were
+// decoded as made ahead of the member.
+TEST_F(ThumbnailDecoderThreads, AWithdrawalStopsTheDecodingUnderWayOfADecodingMadeAhead)
+{
+    Write("kept.jpg", 640, 480);
+    Write("left.jpg", 640, 480);
+    struct SDecodings
+    {
+        std::mutex lock;
+        std::condition_variable changed;
+        int started = 0;
+        bool goOn = false;
+        std::map<std::u16string, bool> gaveThumbnail;
+        std::map<std::u16string, platform::EDecodeUrgency> urgency;
+    };
+    auto decodings = std::make_shared<SDecodings>();
+    CThumbnailDecoder* decoder = CThumbnailDecoder::GetInstance();
+    decoder->SetDecodeFunction([decodings](const CString& path) {
+        {
+            std::unique_lock<std::mutex> guard(decodings->lock);
+            ++decodings->started;
+            decodings->changed.notify_all();
+            decodings->changed.wait(guard, [&decodings] { return decodings->goOn; });
+        }
+        std::unique_ptr<CImage> thumbnail = CThumbnailDecoder::DecodeThumbnail(path);
+        std::lock_guard<std::mutex> guard(decodings->lock);
+        decodings->gaveThumbnail[path.Str()] = thumbnail != nullptr;
+        decodings->urgency[path.Str()] = platform::CImageDecodeScope::GetUrgency();
+        return thumbnail;
+    });
+    CThumbnailTaker kept;
+    CThumbnailTaker left;
+    Enqueue("kept.jpg", kept);
+    Enqueue("left.jpg", left);
+    {
+        std::unique_lock<std::mutex> guard(decodings->lock);
+        ASSERT_TRUE(
+            decodings->changed.wait_for(guard, kPatience, [&decodings] { return decodings->started == 2; }));
+    }
+    CThumbnailDecoder::Withdraw(left.m_job);
+    {
+        std::lock_guard<std::mutex> guard(decodings->lock);
+        decodings->goOn = true;
+        decodings->changed.notify_all();
+    }
+    ASSERT_TRUE(WaitUntilIdle());
+    RunTimers();
+    decoder->SetDecodeFunction(nullptr);
+
+    std::lock_guard<std::mutex> guard(decodings->lock);
+    EXPECT_EQ(decodings->gaveThumbnail,
+              (std::map<std::u16string, bool>{{Phone(u"\\kept.jpg").Str(), true},
+                                              {Phone(u"\\left.jpg").Str(), false}}));
+    for (const auto& [path, urgency] : decodings->urgency) {
+        EXPECT_EQ(urgency, platform::EDecodeUrgency::Ahead) << platform::utf8::FromWideLossy(path);
+    }
+    EXPECT_EQ(kept.m_taken, 1);
+    EXPECT_NE(kept.m_thumbnail, nullptr);
+    EXPECT_EQ(left.m_taken, 0);
 }
 
 TEST_F(ThumbnailDecoderThreads, AtMostTheWorkersDecodeWhateverTheQueue)

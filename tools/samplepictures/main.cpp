@@ -1,12 +1,16 @@
 // samplepictures: draws the sample photos of the phone's camera folder into a device root, so
 // that the phone album has pictures to show: landscapes of several sizes and shapes in the
-// camera folder and two of its sub-folders, named as the camera names them.
+// camera folder and two of its sub-folders, named as the camera names them. Each JPEG photo larger
+// than a camera's thumbnail carries one, as a camera writes it: the same landscape drawn at most
+// 160 pixels on its longer side, in the photo's EXIF block.
 //
 //   samplepictures --output "<device root>"
 #include "Canvas.h"
+#include "ExifBlock.h"
 #include "ImageEncoding.h"
 #include "Shapes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +47,9 @@ constexpr SSample kSamples[] = {
     {"가족/SAM_0202.JPG", 800, 600, 0xA2C4C9, 0x783F04},
 };
 
+// The longer side of the thumbnail a camera writes into its photos.
+constexpr int kThumbnailSide = 160;
+
 CCanvas DrawLandscape(const SSample& sample)
 {
     CCanvas canvas(sample.width, sample.height);
@@ -60,11 +67,25 @@ CCanvas DrawLandscape(const SSample& sample)
     return canvas;
 }
 
-bool WritePicture(const std::filesystem::path& path, const CCanvas& canvas)
+// The photo's JPEG bytes, with the thumbnail a camera writes when the photo is larger than one.
+std::vector<std::uint8_t> EncodePhoto(const SSample& sample)
+{
+    std::vector<std::uint8_t> bytes = resgen::EncodeJpeg(DrawLandscape(sample), 85);
+    const int longer = std::max(sample.width, sample.height);
+    if (bytes.empty() || longer <= kThumbnailSide) {
+        return bytes;
+    }
+    SSample small = sample;
+    small.width = sample.width * kThumbnailSide / longer;
+    small.height = sample.height * kThumbnailSide / longer;
+    return resgen::AddExifThumbnail(bytes, resgen::EncodeJpeg(DrawLandscape(small), 85));
+}
+
+bool WritePicture(const std::filesystem::path& path, const SSample& sample)
 {
     const bool png = path.extension() == ".png";
     const std::vector<std::uint8_t> bytes =
-        png ? resgen::EncodePng(canvas, false) : resgen::EncodeJpeg(canvas, 85);
+        png ? resgen::EncodePng(DrawLandscape(sample), false) : EncodePhoto(sample);
     std::filesystem::create_directories(path.parent_path());
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     return !bytes.empty() && file.write(reinterpret_cast<const char*>(bytes.data()),
@@ -82,7 +103,7 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = std::filesystem::path(argv[2]) / kCameraFolder;
     for (const SSample& sample : kSamples) {
         const std::filesystem::path path = folder / std::filesystem::u8path(sample.path);
-        if (!WritePicture(path, DrawLandscape(sample))) {
+        if (!WritePicture(path, sample)) {
             std::cerr << "samplepictures: cannot write " << path << '\n';
             return 1;
         }

@@ -206,4 +206,11 @@ HRESULT CreateResourceImageFromBuffer(const void* buffer, UINT size, IImage** im
 // with the rest filled in.
 HRESULT CreateWholeImageFromFile(LPCWSTR fileName, IImage** image);
 
+// This platform's own addition for the thumbnails of the phone's photos: an image of the small JPEG
+// picture that a photo file carries in its EXIF block (the APP1 segment a camera writes before the
+// picture), read from the file's first segments without decoding the photo. Its decodings fail
+// unless that small picture is whole. E_FAIL when the file carries none, or its EXIF block is
+// damaged; the EXIF block is read as the outside input it is.
+HRESULT CreateExifThumbnailFromFile(LPCWSTR fileName, IImage** thumbnail);
+
 } // namespace platform

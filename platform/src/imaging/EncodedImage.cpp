@@ -162,30 +162,35 @@ HRESULT CEncodedImage::Hold(CEncodedImage* created, IImage** image)
 bool CEncodedImage::DecodePicture(int width, int height, CPicture* picture) const
 {
     ImageDecodeReport report;
-    bool decoded = false;
-    if (IsFile()) {
-        decoded = DecodeFromFile(m_file, [&](const JpegByteReader& read) {
-            return DecodeJpegScaledFrom(read, width, height, picture, &report);
-        });
-    } else if (width == 0) {
-        decoded = DecodeImage(m_data, m_size, picture, &report, m_origin);
-    } else {
-        decoded = DecodeImageCovering(m_data, m_size, width, height, picture, &report, m_origin);
-    }
+    const bool decoded = DecodeTakingTurns(
+        [&](ImageDecodeReport* attempt) {
+            if (IsFile()) {
+                return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+                    return DecodeJpegScaledFrom(read, width, height, picture, attempt);
+                });
+            }
+            if (width == 0) {
+                return DecodeImage(m_data, m_size, picture, attempt, m_origin);
+            }
+            return DecodeImageCovering(m_data, m_size, width, height, picture, attempt, m_origin);
+        },
+        &report);
     return decoded && IsWholeEnough(report);
 }
 
 bool CEncodedImage::DecodeThumbnailPicture(int width, int height, CPicture* picture) const
 {
     ImageDecodeReport report;
-    bool decoded = false;
-    if (IsFile()) {
-        decoded = DecodeFromFile(m_file, [&](const JpegByteReader& read) {
-            return DecodeJpegThumbnailFrom(read, width, height, picture, &report);
-        });
-    } else {
-        decoded = DecodeImageThumbnail(m_data, m_size, width, height, picture, &report, m_origin);
-    }
+    const bool decoded = DecodeTakingTurns(
+        [&](ImageDecodeReport* attempt) {
+            if (IsFile()) {
+                return DecodeFromFile(m_file, [&](const JpegByteReader& read) {
+                    return DecodeJpegThumbnailFrom(read, width, height, picture, attempt);
+                });
+            }
+            return DecodeImageThumbnail(m_data, m_size, width, height, picture, attempt, m_origin);
+        },
+        &report);
     return decoded && IsWholeEnough(report);
 }
 

@@ -72,4 +72,18 @@ bool DecodeJpegThumbnailFrom(const JpegByteReader& read, int width, int height, 
     return FitDecoded(std::move(decoded), width, height, picture);
 }
 
+bool DecodeTakingTurns(const std::function<bool(ImageDecodeReport* attempt)>& decode,
+                       ImageDecodeReport* report)
+{
+    for (;;) {
+        *report = ImageDecodeReport();
+        if (decode(report)) {
+            return true;
+        }
+        if (!report->gaveWay) {
+            return false;
+        }
+    }
+}
+
 } // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/Types.h"
 
 #include <cstddef>
+#include <functional>
 
 namespace platform {
 
@@ -33,5 +34,12 @@ bool DecodeImageThumbnail(const BYTE* data, std::size_t size, int width, int hei
 // The same for a JPEG whose bytes the reader gives as the decoder needs them.
 bool DecodeJpegThumbnailFrom(const JpegByteReader& read, int width, int height, CPicture* picture,
                              ImageDecodeReport* report = nullptr);
+
+// Runs a decoding until it succeeds or fails for good: again, from the start, each time it failed
+// only because, made ahead, it gave its turn to a decoding to be shown (report.gaveWay,
+// ImageDecodeScope.h); the next attempt then waits for its turn behind that one. The decoding is
+// handed a fresh report for each attempt; the report holds the last one's.
+bool DecodeTakingTurns(const std::function<bool(ImageDecodeReport* attempt)>& decode,
+                       ImageDecodeReport* report);
 
 } // namespace platform

@@ -33,6 +33,9 @@ struct ImageDecodeReport
     int decodedHeight = 0;
     // False when the data ended early and the decoder kept the rows that had arrived.
     bool complete = true;
+    // Set when a decoding made ahead failed only because it gave its turn to one to be shown
+    // (ImageDecodeScope.h): decoding it again waits for its turn and then succeeds.
+    bool gaveWay = false;
 };
 
 // Where encoded bytes come from. Pictures from outside (the service, files, the camera) are read

@@ -3,6 +3,7 @@
 #include "imaging/BitmapImage.h"
 #include "imaging/ComObject.h"
 #include "imaging/EncodedImage.h"
+#include "imaging/ExifThumbnail.h"
 #include "imaging/FileImageEncoder.h"
 #include "imaging/ImageLimits.h"
 #include "imaging/PictureSink.h"
@@ -52,6 +53,20 @@ HRESULT ReadFileBytes(LPCWSTR fileName, std::vector<BYTE>* bytes)
         return E_OUTOFMEMORY;
     }
     return file.Read(bytes->data(), static_cast<DWORD>(size));
+}
+
+// The first bytes of a file, up to the count; empty when it cannot be read.
+std::vector<BYTE> ReadFileStart(LPCWSTR fileName, std::size_t count)
+{
+    std::vector<BYTE> bytes(count);
+    CAtlFile file;
+    DWORD read = 0;
+    if (FAILED(file.Create(fileName, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING)) ||
+        FAILED(file.Read(bytes.data(), static_cast<DWORD>(count), read))) {
+        read = 0;
+    }
+    bytes.resize(read);
+    return bytes;
 }
 
 // Whether the file begins as a JPEG does; false when it cannot be read.
@@ -203,6 +218,29 @@ HRESULT CreateWholeImageFromFile(LPCWSTR fileName, IImage** image)
     if (SUCCEEDED(made)) {
         // Every image made from a file is one of encoded bytes.
         static_cast<CEncodedImage*>(*image)->DecodeOnlyWhole();
+    }
+    return made;
+}
+
+HRESULT CreateExifThumbnailFromFile(LPCWSTR fileName, IImage** thumbnail)
+{
+    if (thumbnail == nullptr) {
+        return E_POINTER;
+    }
+    *thumbnail = nullptr;
+    if (fileName == nullptr) {
+        return E_INVALIDARG;
+    }
+    const std::vector<BYTE> start = ReadFileStart(fileName, kExifSearchBytes);
+    const std::optional<SByteRange> found = FindExifThumbnail(start.data(), start.size());
+    if (!found) {
+        return E_FAIL;
+    }
+    const auto first = start.begin() + static_cast<std::ptrdiff_t>(found->offset);
+    const HRESULT made = CEncodedImage::CreateOwning(
+        std::vector<BYTE>(first, first + static_cast<std::ptrdiff_t>(found->size)), thumbnail);
+    if (SUCCEEDED(made)) {
+        static_cast<CEncodedImage*>(*thumbnail)->DecodeOnlyWhole();
     }
     return made;
 }

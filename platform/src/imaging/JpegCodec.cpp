@@ -1,6 +1,9 @@
 #include "imaging/JpegCodec.h"
 
+#include "imaging/CoefficientBudget.h"
 #include "imaging/ImageLimits.h"
+
+#include "platform/ImageDecodeScope.h"
 
 // jpeglib.h needs FILE and size_t declared before it.
 #include <cstdio>
@@ -39,6 +42,7 @@ struct JpegErrorManager
     std::jmp_buf jump;
     bool dataEndedEarly;
     bool dataEndedInFirstRow; // before the first row of blocks of the first scan was complete
+    bool gaveWay;             // stopped to let a decoding to be shown have the coefficients' turn
 };
 
 [[noreturn]] void ExitWithError(j_common_ptr info)
@@ -75,6 +79,7 @@ void InstallErrorManager(JpegErrorManager* errors)
     errors->base.output_message = PrintNothing;
     errors->dataEndedEarly = false;
     errors->dataEndedInFirstRow = false;
+    errors->gaveWay = false;
 }
 
 // The bytes of a reader, a block at a time. Like libjpeg's own sources, data that ends early is
@@ -121,14 +126,6 @@ void SkipFromReader(j_decompress_ptr info, long count)
 void EndReading(j_decompress_ptr)
 {}
 
-void LimitScans(j_common_ptr info)
-{
-    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans) {
-        info->err->msg_code = JERR_NOT_COMPILED; // any code: messages are never printed
-        info->err->error_exit(info);
-    }
-}
-
 // The coefficients of the whole picture that a progressive (or otherwise multi-scan) file needs
 // until its last scan is in: the one large buffer of its decoding, 128 bytes for every 8 x 8 block
 // of every component. The library would take it from the C allocator, which keeps a freed block
@@ -139,6 +136,10 @@ void LimitScans(j_common_ptr info)
 // holds the coefficients while it runs and nothing of them after it, on any thread. The library
 // reaches these buffers only through its memory manager's virtual-array functions, which the
 // decoder replaces by these; everything else stays the library's.
+//
+// The buffers of all decodings share one budget (CoefficientBudget.h): a decoding takes its turn
+// before it maps them and gives it back once it has unmapped them, so that the decodings running
+// together, on any threads, hold one such buffer at a time.
 struct SBlockArray
 {
     JDIMENSION blocksPerRow;
@@ -152,7 +153,9 @@ struct SCoefficientMemory
 {
     std::array<SBlockArray, MAX_COMPONENTS> arrays;
     int count;
-    std::size_t limit; // the most all of them may take together
+    std::size_t limit;                 // the most all of them may take together
+    CCoefficientBudget::CClaim* claim; // not owned: the decoding's place in the budget
+    bool holdsTurn;                    // the claim holds the budget
     // The library's own functions, which the replacements hand the rest on to.
     void (*realizeArrays)(j_common_ptr);
     void (*freePool)(j_common_ptr, int);
@@ -180,6 +183,10 @@ void UnmapArrays(SCoefficientMemory* memory)
         }
     }
     memory->count = 0;
+    if (memory->holdsTurn) {
+        memory->holdsTurn = false;
+        CCoefficientBudget::GetShared().Give(*memory->claim);
+    }
 }
 
 jvirt_barray_ptr RequestBlockArray(j_common_ptr info, int pool, boolean /*preZero*/, JDIMENSION blocksPerRow,
@@ -213,6 +220,12 @@ void RealizeArrays(j_common_ptr info)
     }
     if (total > memory->limit) {
         ExitWithCode(info, JERR_OUT_OF_MEMORY);
+    }
+    if (total > 0 && !memory->holdsTurn) {
+        if (!CCoefficientBudget::GetShared().Take(*memory->claim)) {
+            ExitWithCode(info, JERR_OUT_OF_MEMORY); // withdrawn while it waited
+        }
+        memory->holdsTurn = true;
     }
     for (int i = 0; i < memory->count; ++i) {
         SBlockArray& array = memory->arrays[static_cast<std::size_t>(i)];
@@ -262,12 +275,13 @@ void DestroyMemory(j_common_ptr info)
     memory->destroy(info);
 }
 
-// Right after jpeg_create_decompress; the memory outlives the decompressor.
-void InstallCoefficientMemory(j_decompress_ptr info, SCoefficientMemory* memory, std::size_t limit)
+// Right after jpeg_create_decompress; the memory and the claim outlive the decompressor.
+void InstallCoefficientMemory(j_decompress_ptr info, SCoefficientMemory* memory, std::size_t limit,
+                              CCoefficientBudget::CClaim* claim)
 {
     jpeg_memory_mgr* manager = info->mem;
     *memory = SCoefficientMemory{
-        {}, 0, limit, manager->realize_virt_arrays, manager->free_pool, manager->self_destruct};
+        {}, 0, limit, claim, false, manager->realize_virt_arrays, manager->free_pool, manager->self_destruct};
     info->client_data = memory;
     manager->request_virt_barray = RequestBlockArray;
     manager->realize_virt_arrays = RealizeArrays;
@@ -276,14 +290,34 @@ void InstallCoefficientMemory(j_decompress_ptr info, SCoefficientMemory* memory,
     manager->self_destruct = DestroyMemory;
 }
 
+// The library's progress monitor, called at each row read and, while a multi-scan file's scans are
+// taken in, at each row of blocks of each scan: a decoding stops there when its file holds too many
+// scans, when it was withdrawn, or when it holds the coefficients' turn and was asked to give way.
+// Stopped, it leaves through the error exit, and the decoder's end gives its memory and turn back.
+void CheckProgress(j_common_ptr info)
+{
+    if (!info->is_decompressor) {
+        return;
+    }
+    const SCoefficientMemory* memory = GetCoefficientMemory(info);
+    auto* errors = reinterpret_cast<JpegErrorManager*>(info->err);
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxScans ||
+        memory->claim->MustStop()) {
+        errors->gaveWay =
+            memory->holdsTurn && memory->claim->WasAskedToGiveWay() && !memory->claim->IsWithdrawn();
+        ExitWithCode(info, JERR_NOT_COMPILED); // any code: messages are never printed
+    }
+}
+
 class CJpegDecoder
 {
 public:
-    CJpegDecoder()
+    // The decoding has the urgency and the withdrawal of the calling thread's decode scope.
+    CJpegDecoder() : m_claim(CImageDecodeScope::GetUrgency(), CImageDecodeScope::GetWithdrawal())
     {
         InstallErrorManager(&m_errors);
         m_info.err = &m_errors.base;
-        m_progress.progress_monitor = LimitScans;
+        m_progress.progress_monitor = CheckProgress;
     }
     ~CJpegDecoder()
     {
@@ -340,9 +374,12 @@ public:
     int GetImageWidth() const { return static_cast<int>(m_info.image_width); }
     int GetImageHeight() const { return static_cast<int>(m_info.image_height); }
 
-    // Starts decoding at scaleNumerator / 8 of the full size.
+    // Starts decoding at scaleNumerator / 8 of the full size; a withdrawn decoding does not start.
     bool Start(int scaleNumerator)
     {
+        if (m_claim.IsWithdrawn()) {
+            return false;
+        }
         if (setjmp(m_errors.jump) != 0) {
             return false;
         }
@@ -410,12 +447,14 @@ public:
 
     bool DataEndedEarly() const { return m_errors.dataEndedEarly; }
     bool DataEndedInFirstRow() const { return m_errors.dataEndedInFirstRow; }
+    // Whether it stopped to give the coefficients' turn to a decoding to be shown.
+    bool GaveWay() const { return m_errors.gaveWay; }
 
 private:
     void PrepareMemory()
     {
         m_info.mem->max_memory_to_use = kMaxDecoderMemory;
-        InstallCoefficientMemory(&m_info, &m_coefficients, kMaxDecoderMemory);
+        InstallCoefficientMemory(&m_info, &m_coefficients, kMaxDecoderMemory, &m_claim);
     }
 
     bool ChooseOutputColorSpace()
@@ -459,6 +498,7 @@ private:
     jpeg_decompress_struct m_info{};
     JpegErrorManager m_errors{};
     jpeg_progress_mgr m_progress{};
+    CCoefficientBudget::CClaim m_claim;  // the decoding's place in the coefficients' budget
     SCoefficientMemory m_coefficients{}; // the whole picture's coefficients of a multi-scan file
     ReaderSource m_source{};
     std::unique_ptr<BYTE[]> m_block; // the reader's block, when the bytes come from a reader
@@ -496,6 +536,9 @@ bool DecodeRead(CJpegDecoder& decoder, int minWidth, int minHeight, CPicture* pi
     if (!decoder.Start(numerator) ||
         !decoded.CreateUnfilled(decoder.GetOutputWidth(), decoder.GetOutputHeight()) ||
         !decoder.ReadRows(&decoded) || decoder.DataEndedInFirstRow()) {
+        if (report != nullptr) {
+            report->gaveWay = decoder.GaveWay();
+        }
         return false;
     }
     if (report != nullptr) {

@@ -13,7 +13,13 @@
 // holds the coefficients of the whole picture until the last scan is in (128 bytes a block of
 // 8 x 8 samples of each component, 32 MB for a 3800 x 2800 photo with its colour halved both
 // ways), in memory mapped for the decoding alone and given back as soon as it ends, on whatever
-// thread it ran.
+// thread it ran. It takes the turn of such decodings first (CoefficientBudget.h), so that all of
+// them together hold one such buffer at a time.
+//
+// Each decoding has the urgency and the withdrawal of its thread's decode scope
+// (platform/ImageDecodeScope.h): a withdrawn one stops at its next row or scan and fails; one made
+// ahead that is asked to give its turn away stops there too and fails with the report's gaveWay
+// set, to be run again (DecodeTakingTurns, ImageDecoder.h).
 #pragma once
 
 #include "imaging/ImageFormat.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace fixtures {
@@ -62,6 +63,39 @@ Bytes WriteJpeg(const JpegSource& source)
     Bytes bytes(buffer, buffer + size);
     std::free(buffer);
     return bytes;
+}
+
+JpegSource DetailedJpegSource(int width, int height)
+{
+    JpegSource source;
+    source.width = width;
+    source.height = height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int checker = ((x / 8 + y / 8) % 2) * 40;
+            source.samples.push_back(static_cast<BYTE>(20 + x * 180 / width + checker));
+            source.samples.push_back(static_cast<BYTE>(30 + y * 160 / height + checker));
+            source.samples.push_back(static_cast<BYTE>(200 - (x + y) * 150 / (width + height)));
+        }
+    }
+    return source;
+}
+
+std::function<std::size_t(BYTE* buffer, std::size_t size)> SChunkReader::AsReader()
+{
+    return [this](BYTE* buffer, std::size_t size) {
+        ++calls;
+        largestAsk = std::max(largestAsk, size);
+        const std::size_t count = std::min({size, chunk, bytes->size() - at});
+        if (count > 0) {
+            std::memcpy(buffer, bytes->data() + at, count);
+        }
+        at += count;
+        if (count > 0 && afterBlock) {
+            afterBlock(*this);
+        }
+        return count;
+    };
 }
 
 Bytes WriteJpeg(const platform::CPicture& picture, int quality)

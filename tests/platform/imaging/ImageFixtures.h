@@ -41,6 +41,26 @@ struct JpegSource
 };
 Bytes WriteJpeg(const JpegSource& source);
 
+// A picture with detail in every block: a colour slope across and down with a checker of 8-pixel
+// squares over it, so that a scale reads more than the blocks' averages, and a progressive file of
+// it spreads its bytes over every scan.
+JpegSource DetailedJpegSource(int width, int height);
+
+// A reader over bytes that gives at most `chunk` bytes a call (as a file read in blocks does),
+// counting its calls, what it gave and the largest block it was asked to fill. After each call
+// that gave bytes it calls afterBlock, when set, on the decoding's thread.
+struct SChunkReader
+{
+    const Bytes* bytes;
+    std::size_t chunk;
+    std::function<void(const SChunkReader& reader)> afterBlock{};
+    std::size_t at = 0;
+    int calls = 0;
+    std::size_t largestAsk = 0;
+
+    std::function<std::size_t(BYTE* buffer, std::size_t size)> AsReader();
+};
+
 // An RGB JPEG of the picture's colour channels.
 Bytes WriteJpeg(const platform::CPicture& picture, int quality = 95);
 

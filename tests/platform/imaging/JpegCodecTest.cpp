@@ -1,10 +1,12 @@
 #include "imaging/JpegCodec.h"
 
+#include "imaging/CoefficientBudget.h"
 #include "imaging/EncodedImage.h"
 #include "imaging/ImageDecoder.h"
 #include "imaging/PictureDrawing.h"
 
 #include "ImageFixtures.h"
+#include "platform/ImageDecodeScope.h"
 #include "platform/gdi/PixelCanvas.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@ namespace {
 
 using fixtures::Bytes;
 using fixtures::JpegSource;
+using fixtures::SChunkReader;
 using platform::CPicture;
 using platform::MakeArgb;
 
@@ -570,31 +573,6 @@ TEST(JpegCodec, RefusesFilesWithTooManyScans)
 
 namespace {
 
-// A reader over bytes that gives at most `chunk` bytes a call (as a file read in blocks does),
-// counting its calls and the largest block it was asked to fill.
-struct SChunkReader
-{
-    const Bytes* bytes;
-    std::size_t chunk;
-    std::size_t at = 0;
-    int calls = 0;
-    std::size_t largestAsk = 0;
-
-    platform::JpegByteReader AsReader()
-    {
-        return [this](BYTE* buffer, std::size_t size) {
-            ++calls;
-            largestAsk = std::max(largestAsk, size);
-            const std::size_t count = std::min({size, chunk, bytes->size() - at});
-            if (count > 0) {
-                std::memcpy(buffer, bytes->data() + at, count);
-            }
-            at += count;
-            return count;
-        };
-    }
-};
-
 bool SamePixels(const CPicture& a, const CPicture& b)
 {
     if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
@@ -717,24 +695,6 @@ TEST(JpegCodec, ReadThroughAReaderEndingEarlyItKeepsWhatArrived)
 
 namespace {
 
-// A picture with detail in every block: a colour slope across and down with a checker of 8-pixel
-// squares over it, so that a scale reads more than the blocks' averages.
-JpegSource DetailedSource(int width, int height)
-{
-    JpegSource source;
-    source.width = width;
-    source.height = height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const int checker = ((x / 8 + y / 8) % 2) * 40;
-            source.samples.push_back(static_cast<BYTE>(20 + x * 180 / width + checker));
-            source.samples.push_back(static_cast<BYTE>(30 + y * 160 / height + checker));
-            source.samples.push_back(static_cast<BYTE>(200 - (x + y) * 150 / (width + height)));
-        }
-    }
-    return source;
-}
-
 int CountPixelsApart(const CPicture& a, const CPicture& b, int tolerance)
 {
     int apart = 0;
@@ -754,7 +714,7 @@ int CountPixelsApart(const CPicture& a, const CPicture& b, int tolerance)
 // reader, as a photo is read from its file, and from memory alike.
 TEST(JpegCodec, ProgressiveFileDecodesScaledAsTheBaselineOneDoes)
 {
-    JpegSource baselineSource = DetailedSource(400, 300);
+    JpegSource baselineSource = fixtures::DetailedJpegSource(400, 300);
     JpegSource progressiveSource = baselineSource;
     progressiveSource.progressive = true;
     const Bytes baseline = fixtures::WriteJpeg(baselineSource);
@@ -810,7 +770,7 @@ TEST(JpegCodec, ProgressiveFileDecodesScaledAsTheBaselineOneDoes)
 // baseline photo's is.
 TEST(JpegCodec, ProgressiveThumbnailHasTheSizeAskedAndTheBaselinePixels)
 {
-    JpegSource source = DetailedSource(640, 480);
+    JpegSource source = fixtures::DetailedJpegSource(640, 480);
     const Bytes baseline = fixtures::WriteJpeg(source);
     source.progressive = true;
     const Bytes progressive = fixtures::WriteJpeg(source);
@@ -829,5 +789,67 @@ TEST(JpegCodec, ProgressiveThumbnailHasTheSizeAskedAndTheBaselinePixels)
         ASSERT_EQ(asked.cx, fromProgressive.GetWidth()) << name;
         ASSERT_EQ(asked.cy, fromProgressive.GetHeight()) << name;
         EXPECT_EQ(0, CountPixelsApart(fromBaseline, fromProgressive, 3)) << name;
+    }
+}
+
+// A withdrawn decoding stops at its next row or scan: it reads at most a few blocks past the
+// withdrawal, fails, leaves the target as it was, and gives back before it returns the
+// coefficients a progressive file held while it ran. Withdrawn before it starts, it reads its
+// header and nothing of its picture, and never takes the coefficients' turn.
+TEST(JpegCodec, AWithdrawnDecodingStopsAtItsNextRowOrScanAndGivesItsMemoryBack)
+{
+    constexpr std::size_t kChunk = 1024;
+    JpegSource source = fixtures::DetailedJpegSource(640, 480);
+    const Bytes baseline = fixtures::WriteJpeg(source);
+    source.progressive = true;
+    const Bytes progressive = fixtures::WriteJpeg(source);
+    platform::CCoefficientBudget& budget = platform::CCoefficientBudget::GetShared();
+    const struct
+    {
+        const char* name;
+        const Bytes* bytes;
+        int minWidth, minHeight;
+        bool holdsCoefficients;
+    } cases[] = {
+        {"baseline, whole", &baseline, 0, 0, false},
+        {"baseline, at 1/8", &baseline, 80, 60, false},
+        {"progressive, whole", &progressive, 0, 0, true},
+        {"progressive, at 1/8", &progressive, 80, 60, true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        ASSERT_GT(item.bytes->size(), 30 * kChunk);
+        platform::CDecodeWithdrawal withdrawal;
+        const platform::CImageDecodeScope scope(platform::EDecodeUrgency::Ahead, &withdrawal);
+        int callsAtWithdrawal = 0;
+        int holdersAtWithdrawal = -1;
+        SChunkReader reader{item.bytes, kChunk, [&](const SChunkReader& read) {
+                                if (!withdrawal.IsWithdrawn() && read.at >= read.bytes->size() / 3) {
+                                    callsAtWithdrawal = read.calls;
+                                    holdersAtWithdrawal = budget.GetHolderCount();
+                                    withdrawal.Withdraw();
+                                }
+                            }};
+        CPicture untouched;
+        ASSERT_TRUE(untouched.Create(1, 1, 0x12345678));
+        platform::ImageDecodeReport report;
+        EXPECT_FALSE(platform::DecodeJpegScaledFrom(reader.AsReader(), item.minWidth, item.minHeight,
+                                                    &untouched, &report));
+        ASSERT_TRUE(withdrawal.IsWithdrawn());
+        EXPECT_LE(reader.calls, callsAtWithdrawal + 3);
+        EXPECT_LT(reader.at, item.bytes->size() / 2);
+        EXPECT_FALSE(report.gaveWay);
+        EXPECT_EQ(0x12345678u, untouched.GetPixel(0, 0));
+        EXPECT_EQ(holdersAtWithdrawal, item.holdsCoefficients ? 1 : 0);
+        EXPECT_EQ(budget.GetHolderCount(), 0);
+
+        SChunkReader late{item.bytes, kChunk, [&](const SChunkReader&) {
+                              holdersAtWithdrawal = std::max(holdersAtWithdrawal, budget.GetHolderCount());
+                          }};
+        holdersAtWithdrawal = 0;
+        EXPECT_FALSE(platform::DecodeJpegScaledFrom(late.AsReader(), item.minWidth, item.minHeight,
+                                                    &untouched, &report));
+        EXPECT_LT(late.at, item.bytes->size() / 10);
+        EXPECT_EQ(holdersAtWithdrawal, 0);
     }
 }

@@ -251,15 +251,65 @@ TEST_F(PhotoPicker, ThePreviewFitsThePictureTo400PixelsCentredUnderItsName)
         EXPECT_TRUE(photofolder::WaitForThumbnails(m_driver, TopPicker()->GetGrid()));
     }
 
-    // A file that holds no picture: the grey screen under its name.
+    // A file that holds no picture: no picture under its name, and the screen says so.
     ASSERT_TRUE(TapEntry(Camera(u"\\zz-damaged.jpg")));
     ASSERT_NE(TopPreview(), nullptr);
     EXPECT_EQ(TopPreview()->GetPicture(), nullptr);
     EXPECT_EQ(TitleOf(TopPreview()->GetTitleBar()), u"zz-damaged");
-    EXPECT_EQ(GetPixel(240, 400), COLORREF{0xF3F3F3});
+    EXPECT_NE(FindById(CPhotoPreviewScreen::kUnreadableLabelId), nullptr);
 }
 
-// A file that holds no picture the device decodes is not handed on from its grey preview: the box
+// A file that holds no whole picture the device decodes (none at all, or one cut short) says so
+// at once in its preview, in the middle of the screen where the picture would be, under its name
+// and nothing else; a picture the file holds whole shows no such text.
+TEST_F(PhotoPicker, ThePreviewSaysAtOnceThatAFileWithoutAPictureCannotBeLoaded)
+{
+    for (const photofolder::EBrokenPicture broken : photofolder::kBrokenPictures) {
+        photofolder::WriteBrokenPicture(
+            m_root, HostCamera(std::string("broken-") + photofolder::NameOf(broken) + ".jpg"), broken);
+    }
+    WritePicture("whole.jpg", 160, 120, testpictures::kRed);
+    ASSERT_NE(OpenPicker(NavKind(EPhotoPickerKind::ForUpload)), nullptr);
+    ASSERT_TRUE(TapEntry(Camera(u"\\whole.jpg")));
+    ASSERT_NE(TopPreview(), nullptr);
+    EXPECT_EQ(FindById(CPhotoPreviewScreen::kUnreadableLabelId), nullptr);
+    TapTitleLeft();
+    ASSERT_NE(TopPicker(), nullptr);
+    for (const photofolder::EBrokenPicture broken : photofolder::kBrokenPictures) {
+        const std::string name = std::string("broken-") + photofolder::NameOf(broken);
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(photofolder::WaitForThumbnails(m_driver, TopPicker()->GetGrid()));
+        ASSERT_TRUE(TapEntry(Camera(u"\\" + platform::utf8::ToWideLossy(name + ".jpg"))));
+        CPhotoPreviewScreen* preview = TopPreview();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->GetPicture(), nullptr);
+        EXPECT_EQ(TitleOf(preview->GetTitleBar()), platform::utf8::ToWideLossy(name));
+        CControl* label = FindById(CPhotoPreviewScreen::kUnreadableLabelId);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(GetControlText(label), u"사진을 불러올 수 없습니다.");
+        // Centred on the screen, as a picture is.
+        RECT place{};
+        label->GetScreenRect(&place);
+        EXPECT_EQ(place.left, 0);
+        EXPECT_EQ(place.right, 480);
+        EXPECT_EQ((place.top + place.bottom) / 2, preview->GetHeight() / 2);
+        // Drawn there, dark over the grey screen: its middle line crosses the letters.
+        int drawn = 0;
+        for (int x = place.left; x < place.right; ++x) {
+            drawn += GetPixel(x, (place.top + place.bottom) / 2) == COLORREF{0xF3F3F3} ? 0 : 1;
+        }
+        EXPECT_GT(drawn, 20);
+        if (broken == photofolder::EBrokenPicture::CutShort) {
+            Screenshot("photo-preview-cut-short");
+        }
+        // Only the title bar and the text.
+        EXPECT_EQ(preview->GetChildCount(), 2);
+        TapTitleLeft();
+        ASSERT_NE(TopPicker(), nullptr);
+    }
+}
+
+// A file that holds no picture the device decodes is not handed on from its preview: the box
 // says so, the preview stays, and nothing reaches the screen that asked for a photo.
 TEST_F(PhotoPicker, ThePreviewRefusesToHandOnAFileWithoutAPicture)
 {
