@@ -262,7 +262,7 @@ void CBlogHomeScreen::OpenGuestbook()
                                                                         .ownerId = m_ownerId,
                                                                         .ownerName = m_ownerName,
                                                                         .ownerHomeId = GetMain().hmyd_id}},
-                            [this](const SBlogHomeOpening& back) { TakeBlog(back); });
+                            [this](const SBlogHomeOpening& back) { TakeBlogShownAgain(back); });
 }
 
 void CBlogHomeScreen::OpenPhotoView()
