@@ -8,24 +8,12 @@
 #include "screens/common/ScreenResults.h"
 #include "screens/common/TypedScreen.h"
 #include "screens/writing/WritingOpenings.h"
+#include "tests/compile/WordResults.h"
 
 #include <variant>
 
-namespace {
+namespace compile_probe {
 
-struct SWordChosen
-{
-    int word = 0;
-};
-struct SWordLeft
-{};
-struct SOtherResult
-{};
-
-struct SWordOpening
-{
-    using TResults = SResultList<SWordChosen, SWordLeft>;
-};
 struct SChosenOnlyOpening
 {
     using TResults = SResultList<SWordChosen>;
@@ -127,4 +115,4 @@ private:
     }
 };
 
-} // namespace
+} // namespace compile_probe

@@ -3,22 +3,10 @@
 // other case forgets a result, takes one the child never hands back, or waits for a child whose
 // opening names no results, and must not compile.
 #include "screens/common/ScreenResults.h"
+#include "tests/compile/WordResults.h"
 
-namespace {
+namespace compile_probe {
 
-struct SWordChosen
-{
-    int word = 0;
-};
-struct SWordLeft
-{};
-struct SOtherResult
-{};
-
-struct SWordOpening
-{
-    using TResults = SResultList<SWordChosen, SWordLeft>;
-};
 struct SSilentOpening
 {};
 
@@ -42,4 +30,4 @@ struct SSilentOpening
 #endif
 }
 
-} // namespace
+} // namespace compile_probe

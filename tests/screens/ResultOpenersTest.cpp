@@ -221,6 +221,8 @@ protected:
     }
     void TapFirstPhoto()
     {
+        // Shown again, the list brings its thumbnails in again and holds the pen meanwhile.
+        ASSERT_TRUE(WaitForPictures());
         auto* grid = dynamic_cast<CWebImageGrid*>(FindAnywhere(CAlbumListScreen::ID_GRID));
         ASSERT_NE(grid, nullptr);
         TapShown(grid->GetCell(1));

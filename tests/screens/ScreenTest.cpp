@@ -368,11 +368,17 @@ bool CScreenTest::WaitFor(const std::function<bool()>& condition)
 
 bool CScreenTest::WaitForRequests()
 {
-    // The manager is idle once the callback has run; the hand-over it posted is then queued,
-    // and PumpUntil delivers it before it looks again.
-    const bool ended = WaitFor([] { return !CRequestManager::GetInstance()->IsBusy(); });
-    Pump();
-    return ended;
+    // The manager is idle once the callback has run; the hand-over it posted is then queued. The
+    // hand-over may start the next call (the upload's, the post naming the photos): the calls are
+    // over only when, their hand-overs delivered, none runs. On a busy machine the worker can post
+    // the hand-over and go idle between the pump's delivery and its look at the manager.
+    while (WaitFor([] { return !CRequestManager::GetInstance()->IsBusy(); })) {
+        Pump();
+        if (!CRequestManager::GetInstance()->IsBusy()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {
@@ -523,6 +529,18 @@ std::string LengthenDescription(const std::string& description)
 }
 
 } // namespace
+
+void CScreenTest::ConfirmDeletion(CControl* deleteButton, const char16_t* boxText)
+{
+    Tap(deleteButton);
+    Tap(FindByText(u"예"));
+    ASSERT_TRUE(WaitForRequests());
+    if (boxText != nullptr) {
+        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
+        EXPECT_EQ(BoxText(), boxText);
+        Tap(FindByText(u"확인"));
+    }
+}
 
 void CScreenTest::ExpectSentAgainAfterRefusal(const SRefusedForm& row)
 {

@@ -197,6 +197,9 @@ protected:
     void TapInScrollView(CScrollView* view, CControl* control);
     // A tap at the middle of the control's area on the screen, once the program takes the pen.
     void Tap(CControl* control);
+    // The delete button tapped and the question answered 예; once the calls are over, the box the
+    // run ends with, when boxText is not null, is checked and closed.
+    void ConfirmDeletion(CControl* deleteButton, const char16_t* boxText);
     // A drag with the pen from the point of the page (as TapAt): pressed, held still for the rest
     // after the press, moved step pixels down (negative: up) moves times, 40 ms before each move,
     // and lifted where the last move left it after the rest before the lift; then the clock runs

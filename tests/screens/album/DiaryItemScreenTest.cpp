@@ -665,14 +665,8 @@ TEST_P(DiaryItemStoppedRun, ShowsWhatTheServiceHolds)
         ToUtf8(RowShowing<CReplyRow>("생각보다 훨씬 좋았어. 꼭 가봐!")->GetReplyId());
     AddFault(std::string(test.fault) + "&skip=1&count=1&path=" + EntryPath() + "/reply/");
     const std::size_t before = ServiceCalls().size();
-    Tap(&TitleBar()->m_rightButton);
-    Tap(FindByText(u"예"));
-    ASSERT_TRUE(WaitForRequests());
-    if (test.text != nullptr) {
-        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-        EXPECT_EQ(BoxText(), test.text);
-        Tap(FindByText(u"확인"));
-    }
+    ConfirmDeletion(&TitleBar()->m_rightButton, test.text);
+    ASSERT_FALSE(HasFatalFailure());
     CDiaryItemScreen* item = Settled();
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(Box(), nullptr);

@@ -636,14 +636,8 @@ TEST_P(DiaryListStoppedRun, ShowsWhatTheServiceHolds)
     TapInPanel(groups[1]->m_selectBox);
     AddFault(std::string(test.fault) + "&method=DELETE&path=hmyd.svc/minji/mydiary&skip=1&count=1");
     const std::size_t before = Calls().size();
-    Tap(&TitleBar()->m_rightButton);
-    Tap(FindByText(u"예"));
-    ASSERT_TRUE(WaitForRequests());
-    if (test.text != nullptr) {
-        ASSERT_TRUE(WaitFor([this] { return Box() != nullptr; }));
-        EXPECT_EQ(BoxText(), test.text);
-        Tap(FindByText(u"확인"));
-    }
+    ConfirmDeletion(&TitleBar()->m_rightButton, test.text);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Settled(), list);
     EXPECT_EQ(Box(), nullptr);
     // The diary's calls (the pictures left out): the two deletions, then the list again.
