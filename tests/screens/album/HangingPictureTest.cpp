@@ -356,12 +356,14 @@ TEST_F(HangingThumbnails, HoldThePenForOneTimeOutAndBackLeaves)
     CPictureDownloadPool* pool = CPictureDownloadPool::FindInstance();
     ASSERT_NE(pool, nullptr);
     const auto holdsThePen = [pool] { return GetBusyCount() > 0 || pool->HasBusyDownload(); };
-    const DWORD freeAt = RunClockUntil(
-        kClockLimit, [&] { return !holdsThePen(); }, [&] { EXPECT_TRUE(holdsThePen()); });
-    // One time-out, not one after another (twice the time-out), give or take the pool's thread
-    // coming to it while the clock moves on.
-    EXPECT_GE(freeAt, kTimeOut);
-    EXPECT_LT(freeAt, kTimeOut + kTimeOut / 2);
+    // The pen held for the whole time-out...
+    const DWORD heldFor = RunClockUntil(
+        kTimeOut, [&] { return !holdsThePen(); }, [&] { EXPECT_TRUE(holdsThePen()); });
+    EXPECT_EQ(heldFor, kTimeOut);
+    // ... and let go once it is over, with the clock standing still: not one time-out after
+    // another (the thumbnails waiting for a lane waiting one more). On a loaded machine the lanes
+    // come to their time-out late in real time, so the clock must not run on meanwhile.
+    EXPECT_TRUE(WaitFor([&] { return !holdsThePen(); })) << "the pen still held after one time-out";
     EXPECT_EQ(FaultedCalls(), static_cast<std::size_t>(CPictureDownloadPool::kLaneCount));
     Screenshot("album-list-thumbnails-gave-up");
     Tap(&TitleBar()->m_leftButton);
