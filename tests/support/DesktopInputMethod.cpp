@@ -156,6 +156,9 @@ CDesktopInputMethod::~CDesktopInputMethod()
         kill(-m_session, SIGCONT);
         int status = 0;
         waitpid(m_session, &status, 0);
+        // Whatever of the session's group is still there once the script has ended goes now: a
+        // daemon left behind would hold the descriptors it was given, the test's output among them.
+        kill(-m_session, SIGKILL);
     }
     if (!m_home.empty()) {
         RestoreVariable("XDG_CONFIG_HOME", m_savedConfigHome);
