@@ -7,6 +7,7 @@
 // words (split at zero bytes), and as the notification line that the check is given. Every line
 // is also taken apart as a notification and as a deep link: whatever screen one opens, each id in
 // its argument is an id (nothing that could change a request's path), and every name is text.
+#include "FuzzRequire.h"
 #include "app/HandedCommandLine.h"
 #include "app/LaunchTarget.h"
 #include "app/ProgramOptions.h"
@@ -23,14 +24,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+namespace {
 
 void RequireIds(std::initializer_list<const CString*> ids)
 {

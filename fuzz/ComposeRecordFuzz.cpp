@@ -3,20 +3,17 @@
 // the bytes it came from that reads again to the same bytes.
 #include "ui/compose/ComposeRecord.h"
 
+#include "FuzzRequire.h"
 #include <climits>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 std::vector<BYTE> WriteOf(const CComposeRecord& record)
 {

@@ -6,21 +6,18 @@
 #include "platform/Bitmap.h"
 #include "platform/Dc.h"
 
+#include "FuzzRequire.h"
 #include <climits>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 // The write-mode screen's page.
 std::unique_ptr<CComposeTextArea> MakeArea()

@@ -2,6 +2,7 @@
 // damaged device. Reading it must keep the defaults for what does not read, and what was read
 // must come back the same after the configuration is written and read again.
 #include "FuzzFolder.h"
+#include "FuzzRequire.h"
 
 #include "platform/DeviceConfig.h"
 
@@ -10,14 +11,9 @@
 #include <fstream>
 #include <string>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+namespace {
 
 bool SameEntries(const platform::CDeviceConfig& a, const platform::CDeviceConfig& b)
 {

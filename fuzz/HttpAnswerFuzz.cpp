@@ -9,6 +9,7 @@
 // 200 answer). Every call builds its parser's whole element table before it reads a byte, so
 // running all of them on each input made one input cost thousands of allocations; one call per
 // input keeps every parser reachable at a small part of that cost.
+#include "FuzzRequire.h"
 #include "platform/SimpleArray.h"
 #include "service/api/AlbumFolderListRequest.h"
 #include "service/api/AlbumListRequest.h"
@@ -80,14 +81,9 @@
 #include <iterator>
 #include <string>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+namespace {
 
 void CheckSplit(const std::uint8_t* data, std::size_t size, const CHttpResponse& response, int result)
 {

@@ -4,20 +4,17 @@
 // "{{{" that nothing closes, and no address holds the marker that ends it.
 #include "shell/PictureMarkup.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
+namespace {
 
 // The input read as UTF-16 units; bytes in "{}" stand for the braces so that markers are found.
 std::u16string ReadText(const uint8_t* data, size_t size)

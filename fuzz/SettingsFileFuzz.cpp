@@ -10,6 +10,8 @@
 #include "platform/DeviceRoot.h"
 #include "platform/Module.h"
 
+#include "FuzzRequire.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,16 +21,11 @@
 #include <memory>
 #include <string>
 
+using fuzz::Require;
+
 namespace {
 
 const WCHAR* const SETTINGS_PATH = u"\\Quenta\\OvConfig";
-
-void Require(bool condition)
-{
-    if (!condition) {
-        std::abort();
-    }
-}
 
 // A device root of the fuzzer's own, made once and removed at exit.
 std::string GetHostFolder()

@@ -1,19 +1,15 @@
 // Feeds arbitrary bytes to the XML push parser, as 8-bit input and as wide text, and stops on any
 // callback that breaks what the parser promises its derived classes.
+#include "FuzzRequire.h"
 #include "service/xml/XmlParser.h"
 
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-namespace {
+using fuzz::Require;
 
-void Require(bool condition)
-{
-    if (!condition) {
-        __builtin_trap();
-    }
-}
+namespace {
 
 void RequireText(LPCSTR text)
 {
