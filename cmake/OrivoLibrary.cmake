@@ -131,8 +131,9 @@ function(orivo_add_test name)
     orivo_register_test_suites(${name})
 endfunction()
 
-# Cases of a suite beyond which its ctest entry is split into parts, and the time a case may take.
-set(ORIVO_BATCH_CASES 8)
+# Cases of a suite beyond which its ctest entry is split into parts (and up to which smaller suites
+# share one), and the time a case may take.
+set(ORIVO_BATCH_CASES 12)
 set(ORIVO_CASE_TIMEOUT 300)
 
 # Registers a ctest entry per test suite of the program (cmake/OrivoTestSuites.cmake), listed

@@ -6,8 +6,12 @@
 # ctest has timed the entries, it starts the bigger ones first.
 #
 # A process per suite rather than per case: a sanitized program takes a good part of a second to
-# start, and that start was most of the suite's time. A failing case is still named, by the
-# program's own "[  FAILED  ]" line in the entry's output.
+# start and to end (its leak check), and that was most of a small suite's time. For the same reason
+# suites smaller than that are run together, consecutive ones up to ORIVO_BATCH_CASES cases in one
+# entry named after them all ("First+Second"), but for the threaded suites (...Threads), which
+# count the process's threads and descriptors and set up its threads' COM, and so keep a process
+# of their own. A failing case is still named, by the program's own "[  FAILED  ]" line in the
+# entry's output.
 #
 # Input variables: ORIVO_PROGRAM, ORIVO_WORKING_DIR, ORIVO_ENVIRONMENT (a list), ORIVO_OUTPUT
 # (the file of entries to write), ORIVO_BATCH_CASES, ORIVO_CASE_TIMEOUT (seconds a case may take).
@@ -71,10 +75,39 @@ function(orivo_add_entry name filter count)
     set(entries "${entries}" PARENT_SCOPE)
 endfunction()
 
+# The small suites gathered so far for one entry: their names, filters and number of cases.
+set(group_names "")
+set(group_filter "")
+set(group_count 0)
+macro(orivo_flush_group)
+    if(group_count GREATER 0)
+        orivo_add_entry("${group_names}" "${group_filter}" ${group_count})
+    endif()
+    set(group_names "")
+    set(group_filter "")
+    set(group_count 0)
+endmacro()
+
 foreach(suite IN LISTS suites)
     string(MAKE_C_IDENTIFIER "${suite}" key)
     list(LENGTH cases_${key} count)
     if(count EQUAL 0)
+        continue()
+    endif()
+    list(FIND serial_suites "${suite}" serial_index)
+    if(count LESS ORIVO_BATCH_CASES AND serial_index EQUAL -1 AND NOT suite MATCHES "Threads$")
+        math(EXPR grown "${group_count} + ${count}")
+        if(grown GREATER ORIVO_BATCH_CASES)
+            orivo_flush_group()
+            set(grown ${count})
+        endif()
+        if(group_count GREATER 0)
+            string(APPEND group_names "+")
+            string(APPEND group_filter ":")
+        endif()
+        string(APPEND group_names "${suite}")
+        string(APPEND group_filter "${suite}.*")
+        set(group_count ${grown})
         continue()
     endif()
     if(count LESS_EQUAL ORIVO_BATCH_CASES)
@@ -101,5 +134,7 @@ foreach(suite IN LISTS suites)
         set(first ${end})
     endwhile()
 endforeach()
+
+orivo_flush_group()
 
 file(WRITE "${ORIVO_OUTPUT}" "${entries}")
