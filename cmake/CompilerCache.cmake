@@ -19,9 +19,11 @@ if(ORIVO_CCACHE)
     endforeach()
 endif()
 
-# The launcher of targets that use a precompiled header: ccache caches their compilations only
-# with this sloppiness (cmake/OrivoLibrary.cmake, orivo_precompile_test_framework).
+# Targets that use a precompiled header compile without the cache (cmake/OrivoLibrary.cmake). On
+# every compilation ccache hashes the header's image (tens of megabytes) and, on a miss, runs the
+# preprocessor over every header the image spared the compiler: a miss costs a third more than the
+# compilation itself, and the image, which records its build folder, is never found from another
+# folder. ORIVO_PCH_BYPASSES_CACHE is set when the launcher is this module's.
 if(ORIVO_CCACHE AND CMAKE_CXX_COMPILER_LAUNCHER STREQUAL "${ORIVO_CCACHE_LAUNCHER}")
-    set(ORIVO_PCH_COMPILER_LAUNCHER ${ORIVO_ENV} ${ORIVO_CCACHE_SETTINGS}
-        CCACHE_SLOPPINESS=pch_defines,time_macros ${ORIVO_CCACHE})
+    set(ORIVO_PCH_BYPASSES_CACHE TRUE)
 endif()

@@ -21,12 +21,19 @@ function(orivo_add_library name)
     orivo_precompile_standard_library(${name})
 endfunction()
 
+# orivo_bypass_compiler_cache(target): a target with a precompiled header compiles without the
+# compiler cache, which costs it more than it saves (cmake/CompilerCache.cmake).
+function(orivo_bypass_compiler_cache target)
+    if(ORIVO_PCH_BYPASSES_CACHE)
+        set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+    endif()
+endfunction()
+
 # orivo_precompile_standard_library(target): in the clang builds (the sanitizer builds of the
 # tests), the target's sources are compiled with the C++ library's headers they use most
 # precompiled: those headers are nine tenths of what a source of the program parses. The release
 # build (the system's compiler) compiles every source without them, so a source that leaves out
-# an include it needs still fails there. The compiler cache takes them as it takes the test
-# programs' (orivo_precompile_test_framework).
+# an include it needs still fails there.
 function(orivo_precompile_standard_library target)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
         return()
@@ -34,24 +41,14 @@ function(orivo_precompile_standard_library target)
     target_precompile_headers(${target} PRIVATE <algorithm> <array> <atomic> <condition_variable> <cstddef>
         <cstdint> <cstring> <deque> <functional> <map> <memory> <mutex> <optional> <string> <string_view>
         <thread> <utility> <vector>)
-    target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-    if(ORIVO_PCH_COMPILER_LAUNCHER)
-        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORIVO_PCH_COMPILER_LAUNCHER}")
-    endif()
+    orivo_bypass_compiler_cache(${target})
 endfunction()
 
 # orivo_precompile_test_framework(target): the target's sources are compiled with GoogleTest's and
-# GoogleMock's headers precompiled. The compiler cache serves such compilations only when it is
-# told not to look for macros that the precompiled header may hide (no source uses the time
-# macros) and clang leaves the header's time out of it (cmake/CompilerCache.cmake).
+# GoogleMock's headers precompiled.
 function(orivo_precompile_test_framework target)
     target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        target_compile_options(${target} PRIVATE -Xclang -fno-pch-timestamp)
-    endif()
-    if(ORIVO_PCH_COMPILER_LAUNCHER)
-        set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "${ORIVO_PCH_COMPILER_LAUNCHER}")
-    endif()
+    orivo_bypass_compiler_cache(${target})
 endfunction()
 
 # Whether a test source holds a suite named ...Threads (threaded) or no suite at all (a helper).
