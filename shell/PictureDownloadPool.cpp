@@ -166,7 +166,7 @@ int CPictureDownloadPool::GetWaitingCount()
 bool CPictureDownloadPool::IsIdle()
 {
     std::lock_guard<std::mutex> guard(m_lock);
-    return m_waiting.empty() &&
+    return m_waiting.empty() && m_givingUpCount == 0 &&
            std::none_of(m_lanes.begin(), m_lanes.end(), [](const CLane& lane) { return lane.busy; });
 }
 
@@ -244,6 +244,7 @@ void CPictureDownloadPool::GiveUpLateTickets(std::unique_lock<std::mutex>& lock)
             return;
         }
         ticket->givingUp = true;
+        ++m_givingUpCount;
         IPictureSink* sink = ticket->sink;
         lock.unlock();
         if (lane != nullptr) {
@@ -255,6 +256,7 @@ void CPictureDownloadPool::GiveUpLateTickets(std::unique_lock<std::mutex>& lock)
         }
         lock.lock();
         ticket->givingUp = false;
+        --m_givingUpCount;
         m_changed.notify_all();
     }
 }

@@ -88,7 +88,7 @@ public:
     bool Withdraw(CTicket* ticket);
     bool IsInFlight(const CTicket* ticket);
     int GetWaitingCount();
-    // Whether no ticket waits and no lane runs a call.
+    // Whether no ticket waits, no lane runs a call and no sink is being told that its ticket gave up.
     bool IsIdle();
     // Whether a download that shows the busy indicator waits or runs. The indicator starts only
     // once the lane has looked the picture up in the URL cache and gone to the network, so until
@@ -139,4 +139,5 @@ private:
     HANDLE m_dispatcher = nullptr; // owned
     bool m_stopping = false;
     ULONGLONG m_lastAnswerAt = 0; // when a lane last got an answer, on the platform clock
+    int m_givingUpCount = 0;      // tickets whose sinks are being told they gave up
 };

@@ -265,6 +265,63 @@ TEST_F(PictureDownloadPoolThreads, TicketsOfAHostThatNeverAnswersGiveUpTogether)
     EXPECT_EQ(kLanes, m_server->GetHeldAnswerCount());
 }
 
+// Tells the test when it is told, and returns only once the test lets it go.
+class CGatedSink : public IPictureSink
+{
+public:
+    void OnResponse(int status, const BYTE*, int) override
+    {
+        m_status = status;
+        m_told = true;
+        m_told.notify_all();
+        m_released.wait(false);
+    }
+    bool IsTold() const { return m_told; }
+    void Release()
+    {
+        m_released = true;
+        m_released.notify_all();
+    }
+    int GetStatus() const { return m_status; }
+
+private:
+    std::atomic<bool> m_told{false};
+    std::atomic<bool> m_released{false};
+    std::atomic<int> m_status{0};
+};
+
+// A ticket with a gated sink; let go and withdrawn when it goes, whatever the test got to.
+struct CGatedTicket
+{
+    CGatedSink sink;
+    CPictureDownloadPool::CTicket ticket;
+    ~CGatedTicket()
+    {
+        sink.Release();
+        CPictureDownloadPool::GetInstance()->Withdraw(&ticket);
+    }
+};
+
+// The pool is not idle while it tells a sink that its ticket gave up, though the ticket's lane is
+// free again by then: whoever waits for the pool to be idle sees the time-out's notice first.
+TEST_F(PictureDownloadPoolThreads, ThePoolIsBusyUntilTheSinkOfATicketThatGaveUpHasBeenTold)
+{
+    HoldPictures(u"held");
+    CGatedTicket gated;
+    gated.ticket.sink = &gated.sink;
+    gated.ticket.url = u"http://pictures.orivo.test:8080/held_30x20.jpg";
+    ASSERT_TRUE(Pool().Enqueue(&gated.ticket));
+    ASSERT_TRUE(WaitUntil([this] { return m_server->GetHeldAnswerCount() == 1; }));
+
+    m_driver.AdvanceClock(CPictureDownloadPool::kGiveUpMilliseconds);
+    ASSERT_TRUE(WaitUntil([&] { return gated.sink.IsTold(); }));
+    EXPECT_EQ(-1000, gated.sink.GetStatus());
+    EXPECT_FALSE(Pool().IsIdle());
+    gated.sink.Release();
+    EXPECT_TRUE(WaitUntil([] { return Pool().IsIdle(); }));
+    EXPECT_FALSE(Pool().IsInFlight(&gated.ticket));
+}
+
 // A ticket enqueued later than the ones on the lanes waits one time-out from its own enqueuing:
 // the lanes give up at theirs, it takes one, and gives up at its own, not one more time-out on.
 TEST_F(PictureDownloadPoolThreads, ATicketThatTookALaneLateGivesUpAtItsOwnTime)

@@ -47,11 +47,12 @@ bool WaitForClockDeadline(std::condition_variable& condition, std::unique_lock<s
 
 // Calls a function each time the clock moves by AdvanceClock or switches between real and
 // manual, on the thread that moved it, for as long as the listener exists. When the destructor
-// returns, no call is running any more (so it must not run inside its own function).
+// returns, no call is running any more (so it must not run inside its own function). A timed
+// wait's listener carries the wait's deadline (GetOverdueWaitCount).
 class CClockListener
 {
 public:
-    explicit CClockListener(std::function<void()> onClockMoved);
+    explicit CClockListener(std::function<void()> onClockMoved, ClockDeadline deadline = kNoDeadline);
     ~CClockListener();
     CClockListener(const CClockListener&) = delete;
     CClockListener& operator=(const CClockListener&) = delete;
@@ -67,5 +68,12 @@ private:
 // without a deadline does not listen). Tests use it to know
 // that a thread has begun a wait before they move the clock.
 std::size_t GetClockListenerCount();
+// How many waits on the clock with a deadline there are now.
+std::size_t GetTimedWaitCount();
+// How many timed waits the clock has passed the deadline of while they have not ended yet:
+// threads the clock has woken that have yet to run. Tests that move the clock a step at a time
+// wait for none before the next step, so that a loaded machine's late thread sees its time-out
+// when it comes, not the clock long past it.
+std::size_t GetOverdueWaitCount();
 
 } // namespace platform

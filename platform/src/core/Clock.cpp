@@ -3,6 +3,7 @@
 #include "core/ClockState.h"
 #include "platform/Time.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <vector>
@@ -72,6 +73,7 @@ struct CClockListener::CNode
     std::mutex lock; // held while the function runs
     bool active = true;
     std::function<void()> onClockMoved;
+    ClockDeadline deadline = kNoDeadline;
 };
 
 namespace {
@@ -108,9 +110,11 @@ void NotifyClockMoved()
 
 } // namespace
 
-CClockListener::CClockListener(std::function<void()> onClockMoved) : m_node(std::make_shared<CNode>())
+CClockListener::CClockListener(std::function<void()> onClockMoved, ClockDeadline deadline)
+    : m_node(std::make_shared<CNode>())
 {
     m_node->onClockMoved = std::move(onClockMoved);
+    m_node->deadline = deadline;
     CListenerList& list = GetListenerList();
     std::lock_guard guard(list.lock);
     list.nodes.push_back(m_node);
@@ -132,6 +136,33 @@ std::size_t GetClockListenerCount()
     CListenerList& list = GetListenerList();
     std::lock_guard guard(list.lock);
     return list.nodes.size();
+}
+
+namespace {
+
+// How many listeners have a deadline that the given predicate takes.
+template <class TDeadlineTest>
+std::size_t CountTimedListeners(TDeadlineTest test)
+{
+    CListenerList& list = GetListenerList();
+    std::lock_guard guard(list.lock);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(list.nodes, [&test](const std::shared_ptr<CClockListener::CNode>& node) {
+            return test(node->deadline);
+        }));
+}
+
+} // namespace
+
+std::size_t GetTimedWaitCount()
+{
+    return CountTimedListeners([](ClockDeadline deadline) { return deadline != kNoDeadline; });
+}
+
+std::size_t GetOverdueWaitCount()
+{
+    const ULONGLONG now = GetClockMilliseconds();
+    return CountTimedListeners([now](ClockDeadline deadline) { return deadline <= now; });
 }
 
 void UseManualClock(const SYSTEMTIME& localStart, int utcOffsetMinutes)
@@ -221,10 +252,12 @@ bool WaitForClockDeadline(std::condition_variable& condition, std::unique_lock<s
     {
         // Taking the waiter's lock before notifying means a move of the clock cannot slip in
         // between the waiter's look at the clock and its wait.
-        CClockListener listener([mutex, &condition] {
-            std::lock_guard guard(*mutex);
-            condition.notify_all();
-        });
+        CClockListener listener(
+            [mutex, &condition] {
+                std::lock_guard guard(*mutex);
+                condition.notify_all();
+            },
+            deadline);
         for (;;) {
             const ULONGLONG now = GetClockMilliseconds();
             if (now >= deadline) {

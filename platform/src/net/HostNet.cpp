@@ -326,7 +326,7 @@ int HostPoll(HostPollItem* items, int count, long long timeoutMs, int& error)
     if (timeoutMs > 0) {
         wake = &GetClockWake();
         wake->Drain();
-        listener.emplace([wake] { wake->Raise(); });
+        listener.emplace([wake] { wake->Raise(); }, deadline);
     }
     const std::size_t cancelSlot = static_cast<std::size_t>(count);
     std::vector<pollfd> fds(cancelSlot + 2);

@@ -341,4 +341,45 @@ TEST(ManualClockThreads, AConditionWaitEndsAtItsDeadline)
     EXPECT_EQ(1, outcome.load());
 }
 
+// A wait with a deadline counts as timed while it waits, and as overdue once the clock has passed
+// its deadline until its thread has run and ended it; a listener without a deadline is neither.
+TEST(ManualClockThreads, AWaitPastItsDeadlineIsOverdueUntilItsThreadEndsIt)
+{
+    CManualClock clock;
+    const std::size_t timed = platform::GetTimedWaitCount();
+    platform::CClockListener untimed([] {});
+    std::mutex mutex;
+    std::condition_variable condition;
+    std::atomic<bool> woken{false};
+    std::atomic<bool> released{false};
+    const std::size_t listeners = platform::GetClockListenerCount();
+    std::thread waiter([&] {
+        std::unique_lock lock(mutex);
+        const platform::ClockDeadline deadline = platform::GetDeadlineAfter(300);
+        // Once woken past its deadline, the waiter stays in its wait until the test lets it go.
+        platform::WaitForClockDeadline(condition, lock, deadline, [&] {
+            if (platform::GetClockMilliseconds() >= deadline) {
+                woken = true;
+                woken.notify_all();
+                released.wait(false);
+            }
+            return false;
+        });
+    });
+    ASSERT_TRUE(CManualClock::AwaitListeners(listeners + 1));
+    EXPECT_EQ(timed + 1, platform::GetTimedWaitCount());
+    clock.Advance(299);
+    EXPECT_EQ(0u, platform::GetOverdueWaitCount());
+    clock.Advance(1);
+    woken.wait(false);
+    EXPECT_EQ(1u, platform::GetOverdueWaitCount());
+    released = true;
+    released.notify_all();
+    waiter.join();
+    EXPECT_EQ(0u, platform::GetOverdueWaitCount());
+    EXPECT_EQ(timed, platform::GetTimedWaitCount());
+    clock.Advance(60000);
+    EXPECT_EQ(0u, platform::GetOverdueWaitCount());
+}
+
 } // namespace
