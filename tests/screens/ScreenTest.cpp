@@ -30,6 +30,7 @@
 #include "service/http/HttpClient.h"
 #include "service/http/ServiceHosts.h"
 
+#include "platform/Clock.h"
 #include "platform/DebugOutput.h"
 #include "platform/HostRoutes.h"
 #include "platform/Messages.h"
@@ -48,6 +49,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -345,10 +347,14 @@ void CScreenTest::Type(const std::u16string& text)
 bool CScreenTest::WaitUntilNoAnswerHoldsTheClock()
 {
     // Only the answers the service holds back may run out, never one it is still working on: the
-    // count of held answers stands for the exchanges waiting for them.
+    // count of held answers stands for the exchanges waiting for them. Each of those exchanges waits
+    // on the clock already, and no thread the clock has woken is still to run: on a loaded machine a
+    // late thread sees its time-out when it comes, not the clock long past it.
     return WaitUntil([this] {
         const int held = m_clockRunsOverHeldAnswers ? m_server->GetHeldAnswerCount() : 0;
-        return CHttpClient::GetExchangesUnderWay() <= held;
+        const int exchanges = CHttpClient::GetExchangesUnderWay();
+        return exchanges <= held && platform::GetTimedWaitCount() >= static_cast<std::size_t>(exchanges) &&
+               platform::GetOverdueWaitCount() == 0;
     });
 }
 

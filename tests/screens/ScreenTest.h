@@ -222,6 +222,7 @@ protected:
     // (a busy machine, a late fault) never runs out here. With RunClockOverHeldAnswers on, the clock
     // also moves while the program waits for nothing but the answers a late fault of the service
     // holds back, whose time-outs then run out; an answer the service is working on still holds it.
+    // It moves only once every exchange waits on the clock and every thread it woke has run.
     void AdvanceClock(DWORD milliseconds);
     // ExpectFailure turns it on for a row whose clock runs, and back as it was after the row; a
     // test whose clock runs while the service holds an answer back turns it on itself.

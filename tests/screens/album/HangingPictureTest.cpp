@@ -19,8 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -82,16 +80,11 @@ protected:
     }
     // Every call under way waits for an answer the service holds back, and no call is starting or
     // ending: the program's call, when one is under way, is at its exchange, and no call shows the
-    // busy state but those exchanges (and a screen change waiting for them). Each exchange waits on
-    // the clock already, and no thread the clock has woken is still to run: on a loaded machine a
-    // late thread sees its time-out when it comes, not the clock long past it.
+    // busy state but those exchanges (and a screen change waiting for them). (That each exchange waits
+    // on the clock already is the clock's own condition to move: CScreenTest::AdvanceClock.)
     bool WaitsOnTheClock()
     {
         const int exchanges = CHttpClient::GetExchangesUnderWay();
-        if (platform::GetOverdueWaitCount() > 0 ||
-            platform::GetTimedWaitCount() < static_cast<std::size_t>(std::max(exchanges, 0))) {
-            return false;
-        }
         const LONG pending = this->Manager().IsIdle() ? 0 : 1;
         // The picture pool's lanes whose tickets gave up end their calls (they run no ticket that
         // shows the busy state, but are not free yet).
